@@ -1,0 +1,37 @@
+// The last step of every generated sound before it is written: the offset
+// taken out and the level set, so that each sound is heard at its class's
+// loudness at the volume the game plays it at.
+#pragma once
+
+#include <vector>
+
+#include "loudness.h"
+
+namespace dg {
+
+// Peaks never pass -1 dBFS.
+constexpr double kCeiling = 0.891;
+
+// The loudness each class is heard at (see EventLoudness and LongLoudness):
+// voices clearly over the music, the guns over it, the beeps no louder than
+// the guns, small noises under it.
+double ClassLevel(SoundClass c);
+
+// Unchanged up to half scale, then bending smoothly towards kCeiling.
+double SoftCeiling(double x);
+
+// Takes out any DC offset with a 20 Hz high pass. A loop is filtered as it
+// repeats (the filter runs over it once before the pass that is kept), so
+// its end still runs straight into its start.
+void RemoveOffset(std::vector<float>& samples, int channels, bool loop);
+
+// A mono sound effect or voice line, any level in: out with its offset taken
+// out and raised or lowered to its class's level, the peaks bent under the
+// ceiling (which also thickens short bangs).
+void FinishEffect(std::vector<float>& mono, const SoundUse& use, bool loop);
+
+// A piece of music: its offset taken out, then a fixed gain (so an intro and
+// its long part keep one level) and the soft ceiling. Interleaved stereo.
+void FinishMusic(std::vector<float>& stereo, double gainDb, bool loop);
+
+}  // namespace dg
