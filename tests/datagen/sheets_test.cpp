@@ -262,6 +262,12 @@ TEST(Hud, GlyphsKeepToTheirAdvance) {
     }
     // Warning digits share the silver digits' shapes.
     for (int c = 0; c < 10; ++c) EXPECT_TRUE(SameMask(d, c, d, c + 10)) << c;
+    // The "%" beside the energy figure is as heavy as its digits and sits
+    // as low beside them as its cell allows.
+    int lightest = CountOn(d, 0);
+    for (int c = 1; c < 10; ++c) lightest = std::min(lightest, CountOn(d, c));
+    EXPECT_GE(CountOn(f, 42), lightest);
+    EXPECT_EQ(Bottom(f, 42), f->frameHeight - 1);
     // Fire-rate cells light one more segment each.
     const media::Image* g = Need("Data/Graphics/System/gunrate.png");
     for (int c = 1; c < 5; ++c) EXPECT_GT(Brightness(g, c), Brightness(g, c - 1)) << c;
