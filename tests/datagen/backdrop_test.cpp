@@ -217,10 +217,11 @@ TEST(UnderTheHud, TheDisplaysFiguresKeepAClearRowBelowThem) {
     const media::Image* face = LoadPicture("Data/Graphics/System/Lifesanimface.png");
     ASSERT_TRUE(font && digits && helmet && face);
     std::initializer_list<int> allDigits = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
-    std::vector<int> glyphs(44);
-    for (int c = 0; c < 44; ++c) glyphs[c] = c;
+    // The "%" (cell 42) is drawn only beside the energy figure and reaches
+    // down to its cell's last row; it is measured with that figure below.
     int fontLast = -1;
-    for (int c : glyphs) fontLast = std::max(fontLast, rows(font, {c}).second);
+    for (int c = 0; c < 44; ++c)
+        if (c != 42) fontLast = std::max(fontLast, rows(font, {c}).second);
     EXPECT_LE(fontLast, 9) << "the font's last row stays clear";
     EXPECT_LT(8 + rows(font, {19, 8, 12, 4}).second + 1, 16 + rows(digits, allDigits).first) << "TIME over the clock";
     const int energyLast = std::max(5 + rows(digits, allDigits).second, 5 + rows(font, {42}).second);

@@ -221,9 +221,15 @@ TEST(Effects, BlastsGrowThenFadeAroundTheirCentre) {
     EXPECT_TRUE(AnyOn(f, 0, 12, 40, 20, 47));
     EXPECT_GT(Top(f, 4), -1);
     EXPECT_LT(Top(f, 4), Top(f, 2));
-    // Smoke puffs grow.
+    // A smoke puff swells, then from cell 4 tears into wisps that thin out
+    // at each step, so that a column fades instead of vanishing whole.
     const media::Image* sm = Need("Data/Graphics/System/Smokegfx.png");
-    EXPECT_LT(CountOn(sm, 0), CountOn(sm, 6));
+    int largest = 0;
+    for (int c = 0; c < 7; ++c) largest = std::max(largest, CountOn(sm, c));
+    EXPECT_LT(CountOn(sm, 0), CountOn(sm, 3));
+    EXPECT_GT(CountOn(sm, 4), CountOn(sm, 5));
+    EXPECT_GT(CountOn(sm, 5), CountOn(sm, 6));
+    EXPECT_LE(CountOn(sm, 6) * 5, largest * 2) << "the last puff covers at most 40 % of the largest";
     // Muzzle flashes start where the gun is: cell 0 at its right edge, cell 4 at its left.
     const media::Image* mf = Need("Data/Graphics/System/Firegun.png");
     for (int v : {0, 7}) {
@@ -256,6 +262,12 @@ TEST(Hud, GlyphsKeepToTheirAdvance) {
     }
     // Warning digits share the silver digits' shapes.
     for (int c = 0; c < 10; ++c) EXPECT_TRUE(SameMask(d, c, d, c + 10)) << c;
+    // The "%" beside the energy figure is as heavy as its digits and sits
+    // as low beside them as its cell allows.
+    int lightest = CountOn(d, 0);
+    for (int c = 1; c < 10; ++c) lightest = std::min(lightest, CountOn(d, c));
+    EXPECT_GE(CountOn(f, 42), lightest);
+    EXPECT_EQ(Bottom(f, 42), f->frameHeight - 1);
     // Fire-rate cells light one more segment each.
     const media::Image* g = Need("Data/Graphics/System/gunrate.png");
     for (int c = 1; c < 5; ++c) EXPECT_GT(Brightness(g, c), Brightness(g, c - 1)) << c;

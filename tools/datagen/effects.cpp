@@ -1,6 +1,7 @@
 // Effects: bullets, missiles, casings, muzzle flashes, blood, fire and
 // explosions, smoke, sparks, falling glass, rain, light pools, the contact box.
 #include <algorithm>
+#include <functional>
 
 #include "generators.h"
 
@@ -276,47 +277,98 @@ void Puffs(Sheet& s, Rng& rng, Rgb light, Rgb dark) {
         L.StampLight(s, s.CellX(c), s.CellY(c), 14);
     }
 }
-// Damage smoke, mixed in at 0.6 over the frame. The game stacks the cells
-// into a column, 20 pixels apart, with the lower cells higher up (the top
-// puff is always cell 0, the one leaving the fire is the newest cell), and
-// over a column's life every cell passes every height. So each puff thins
-// upward in itself: a thick, dark body below that tears into ragged wisps
-// above; and from cell 6 to cell 0 the puffs grow wider, greyer and more
-// torn, the column's top being its thinnest part while it rises. A picture
-// drawn at a fixed alpha thins only by letting the frame through, so the
-// thinning is in the holes, not in a fading colour.
+// Damage smoke, mixed in at 0.6 over the frame. A column stacks the cells
+// 20 pixels apart: the puff at each height steps through cells 0 to 6 while
+// new puffs start above it, so the lowest puff is the oldest and the top one
+// is the last left. Cells 0 to 3 are a puff that swells and loosens, dark
+// and billowing; from cell 4 on it tears into greyer wisps with fewer pixels
+// at each step, so a column thins out from below and is gone, instead of
+// ending in a solid bead. Drawn at a fixed alpha, smoke thins only by
+// letting the frame through, so the thinning is in the holes.
 void Smoke(Sheet& s, Rng& rng) {
-    const double w = s.cellW, h = s.cellH;
+    const int cw = s.cellW, ch = s.cellH;
+    const double w = cw, h = ch;
+    // Covered pixels per cell: the puff grows to cell 3, then comes apart.
+    static const int kCovered[7] = {200, 275, 340, 385, 320, 225, 135};
+    static const double kSize[7] = {0.58, 0.72, 0.84, 0.94, 1.0, 1.02, 1.04};
     Noise2 noise(rng);
+    std::vector<double> field(static_cast<size_t>(cw) * ch);
     for (int c = 0; c < 7; ++c) {
-        const double rise = (6 - c) / 6.0;  // 0 the thickest puff, 1 the thinnest
-        const double rx = w / 2 * (0.95 + 0.12 * rise), ry = h / 2 * 0.92;
-        const double cx = w / 2 + rng.Range(-1.5, 1.5), cy = h / 2 + 1;
+        const double age = c / 6.0;
+        const double wisp = std::clamp((c - 3) / 3.0, 0.0, 1.0);  // 0 a whole puff, 1 only wisps
+        const double rx = w / 2 * 0.95 * kSize[c], ry = h / 2 * 0.9 * kSize[c];
+        // Old smoke drifts up in its cell as it goes.
+        const double cx = w / 2 + rng.Range(-1.5, 1.5), cy = h / 2 + 1 - 3 * wisp;
         const double ox = c * 9.7, oy = c * 6.1;
-        for (int y = 0; y < s.cellH; ++y)
-            for (int x = 0; x < s.cellW; ++x) {
-                // The swirl: the point is pushed about by a coarse field first.
-                const double wx = x + 8 * (noise.Fractal(x * 0.08 + ox, y * 0.08 + oy) - 0.5);
-                const double wy = y + 8 * (noise.Fractal(x * 0.08 + oy + 31, y * 0.08 + ox + 13) - 0.5);
-                const double dx = (wx + 0.5 - cx) / rx, dy = (wy + 0.5 - cy) / ry;
-                const double lobes = noise.Fractal(wx * 0.14 + ox + 50, wy * 0.14 + oy + 50);
-                const double d = std::hypot(dx, dy) / (0.55 + 0.75 * lobes);
-                if (d >= 1) continue;
-                // Holes open toward the top of the puff and in the thinner puffs.
-                const double body = 1 - d * d;
+        // The billows: a few round lumps around the middle, more and looser as it swells.
+        struct Lump {
+            double x, y, r;
+        };
+        std::vector<Lump> lumps;
+        const int count = 5 + c;
+        for (int k = 0; k < count; ++k) {
+            const double a = rng.Range(0, 2 * M_PI), d = rng.Range(0.25, 0.65);
+            lumps.push_back({cx + std::cos(a) * d * rx, cy + std::sin(a) * d * ry, rng.Range(0.28, 0.42) * (rx + ry)});
+        }
+        // How much smoke each pixel holds; the densest kCovered[c] become the cell.
+        for (int y = 0; y < ch; ++y)
+            for (int x = 0; x < cw; ++x) {
+                // The swirl: the point is pushed about by a coarse field, harder as the smoke ages.
+                const double push = 5 + 7 * age;
+                const double wx = x + 0.5 + push * (noise.Fractal(x * 0.08 + ox, y * 0.08 + oy) - 0.5);
+                const double wy = y + 0.5 + push * (noise.Fractal(x * 0.08 + oy + 31, y * 0.08 + ox + 13) - 0.5);
+                double body = 0;
+                for (const Lump& l : lumps)
+                    body += std::exp(-(std::pow(wx - l.x, 2) + std::pow(wy - l.y, 2)) / (l.r * l.r));
+                body = std::min(1.0, body / 1.6);
+                const double dx = (wx - cx) / rx, dy = (wy - cy) / ry;
+                const double d = std::hypot(dx, dy);
+                // Holes open as the puff loosens, toward its top first; the rim frays.
+                const double tear = noise.Fractal(x * 0.3 + ox + 90, y * 0.3 + oy + 90);
                 const double up = std::clamp(-dy, 0.0, 1.0);
-                const double tear = noise.Fractal(x * 0.33 + ox + 90, y * 0.33 + oy + 90);
-                // ... and along the cell's border, so that no puff shows a straight cut.
+                const double puff = body * (1 - (0.1 + 0.7 * age + 0.3 * up * age) * (1 - tear)) + 0.1 * (tear - 0.5) +
+                                    0.3 * (noise.Fractal(wx * 0.2 + ox + 200, wy * 0.2 + oy + 200) - 0.5);
+                // Wisps: thin strands along the ridges of a swirled field.
+                const double strand = noise.Fractal(wx * 0.07 + ox + 150, wy * 0.06 + oy + 150);
+                const double ridge = std::max(0.0, 1 - std::fabs(strand - 0.5) * 6);
+                const double strands = ridge * std::max(0.0, 1 - 0.5 * d);
+                // No straight cut along the cell's border.
                 const double border = std::min({x + 0.5, w - x - 0.5, y + 0.5, h - y - 0.5});
-                const double frayed = std::max(0.0, 3.5 - border) * 0.12;
-                if (0.65 * body + 0.8 * tear < 0.4 + 0.42 * rise + 0.4 * up + frayed) continue;
+                const double edge = std::clamp(border / 4.0, 0.0, 1.0);
+                field[static_cast<size_t>(y) * cw + x] = edge * ((1 - wisp) * puff + wisp * (0.5 * puff + strands));
+            }
+        std::vector<double> sorted(field);
+        std::sort(sorted.begin(), sorted.end(), std::greater<double>());
+        const double cut = std::max(1e-6, sorted[static_cast<size_t>(kCovered[c]) - 1]);
+        // The densest pixels, less the specks of fewer than six: dust, not smoke.
+        std::vector<uint8_t> keep(field.size(), 0);
+        std::vector<int> piece;
+        for (size_t start = 0; start < field.size(); ++start) {
+            if (field[start] < cut || keep[start]) continue;
+            piece.assign(1, static_cast<int>(start));
+            keep[start] = 1;
+            for (size_t k = 0; k < piece.size(); ++k)
+                for (int j = -1; j <= 1; ++j)
+                    for (int i = -1; i <= 1; ++i) {
+                        const int x = piece[k] % cw + i, y = piece[k] / cw + j;
+                        const size_t n = static_cast<size_t>(y) * cw + x;
+                        if (x < 0 || y < 0 || x >= cw || y >= ch || keep[n] || field[n] < cut) continue;
+                        keep[n] = 1;
+                        piece.push_back(static_cast<int>(n));
+                    }
+            if (piece.size() < 6)
+                for (int n : piece) keep[n] = 2;
+        }
+        for (int y = 0; y < ch; ++y)
+            for (int x = 0; x < cw; ++x) {
+                if (keep[static_cast<size_t>(y) * cw + x] != 1) continue;
+                const double dy = (y + 0.5 - cy) / ry, dx = (x + 0.5 - cx) / rx;
                 // Billows lit from above: light tops, dark undersides and folds.
-                const double fold = noise.Fractal(wx * 0.3 + ox + 120, wy * 0.3 + oy + 120);
-                const double light =
-                    std::clamp(0.45 - 0.3 * dy - 0.1 * dx + 1.2 * (fold - 0.5) + 0.15 * (body - 0.5), 0.0, 1.0);
-                // Thick smoke is dark and rich in contrast; thin smoke turns a flatter grey.
-                const Rgb dark = Mix(Hex(0x1C1C1E), Hex(0x46464A), rise);
-                const Rgb lit = Mix(Hex(0x7E7E80), Hex(0x8E8E92), rise);
+                const double fold = noise.Fractal(x * 0.17 + ox + 120, y * 0.17 + oy + 120);
+                const double light = std::clamp(0.5 - 0.25 * dy - 0.05 * dx + 1.2 * (fold - 0.5), 0.0, 1.0);
+                // A young puff is dark and rich in contrast; old smoke turns a flatter, lighter grey.
+                const Rgb dark = Mix(Hex(0x303034), Hex(0x4A4A4E), age);
+                const Rgb lit = Mix(Hex(0x7E7E80), Hex(0x8E8E92), age);
                 s.Set(s.CellX(c) + x, s.CellY(c) + y, Mix(dark, lit, light));
             }
     }

@@ -52,12 +52,24 @@ void Silverfont(Sheet& s, Rng&) {
     // are two rows thick.
     static const int cw[5] = {2, 1, 2, 1, 2};
     static const int rh[7] = {2, 1, 1, 2, 1, 1, 2};
-    for (int i = 0; i < 41; ++i) ExpandGlyph<10, 11>(s, i, chars[i], cw, rh, kWhite, kSilverLow);
+    for (int i = 0; i < 41; ++i)
+        if (chars[i] != '(' && chars[i] != ')') ExpandGlyph<10, 11>(s, i, chars[i], cw, rh, kWhite, kSilverLow);
+    // The brackets, drawn for this size: expanded from the block alphabet
+    // their steps read as angles. Each hugs the letter it encloses.
+    static const char* const open[10] = {"     ##", "    ## ", "   ##  ", "   ##  ", "   ##  ",
+                                         "   ##  ", "   ##  ", "   ##  ", "    ## ", "     ##"};
+    static const char* const close[10] = {" ##  ", "  ## ", "   ##", "   ##", "   ##",
+                                          "   ##", "   ##", "   ##", "  ## ", " ##  "};
+    TenRowBitmap(s, 38, open, 0, kWhite, kSilverLow);
+    TenRowBitmap(s, 39, close, 0, kWhite, kSilverLow);
     // 41 is the space: left black.
-    // The "%" stands beside the display's bold digits: drawn for this size.
-    static const char* const percent[10] = {"###   ##", "###  ## ", "###  ## ", "    ##  ", "   ##   ",
-                                            "   ##   ", "  ##    ", " ##  ###", " ##  ###", "##   ###"};
-    TenRowBitmap(s, 42, percent, 0, kWhite, kSilverLow);
+    // The "%" stands only beside the display's bold digits (rows 3 to 12 of
+    // their cells, drawn at the same y): as heavy as they are, down to the
+    // cell's last row to sit as low beside them as it can, and from its left
+    // edge, next to the figure.
+    static const char* const percent[10] = {"###   ###", "###  ### ", "###  ### ", "    ###  ", "   ###   ",
+                                            "   ###   ", "  ###    ", " ###  ###", " ###  ###", "###   ###"};
+    TenRowBitmap(s, 42, percent, 1, kWhite, kSilverLow);
     ExpandGlyph<10, 11>(s, 43, '=', cw, rh, kWhite, kSilverLow);
 }
 
