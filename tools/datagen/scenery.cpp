@@ -546,10 +546,20 @@ void Pillarglass(Sheet& s, Rng&) {
     s.DimForDisplay(kDisplayRows, 12);
 }
 
-void GlassPane(Sheet& s, Rgb tint) {
+// A glass pane with a few sheen streaks; `doors` (when not empty) is a pair
+// of darker tinted doors from row 18 down, in a bronze frame.
+void GlassPane(Sheet& s, Rgb tint, Span doors = {0, 0}) {
     Layer L(s.width, s.height);
     L.Rect(0, 0, s.width, s.height);
     L.FillGradient(0, 0, s.width, s.height, Mix(tint, kWhite, 0.4), Scale(tint, 0.6));
+    if (doors.b > doors.a) {
+        const double mid = (doors.a + doors.b) / 2, top = 18, h = s.height;
+        L.Rect(doors.a, top, doors.b - doors.a, h - top);
+        L.FillGradient(0, top, 0, h, Scale(tint, 0.4), Scale(tint, 0.25));
+        L.Rect(doors.a + 1.5, top, doors.b - doors.a - 3, h - top);
+        L.Stroke(Hex(0x5A4A2E), 3);
+        for (double hx : {mid - 8, mid + 8}) L.Line(hx, 60, hx, 112, Hex(0x8A7A50), 2);  // pull handles
+    }
     for (int k = 0; k < 3; ++k) {
         double x = s.width * (0.2 + 0.3 * k), h = s.height;
         L.Poly({x, 0, x + 14, 0, x - h * 0.4 + 14, h, x - h * 0.4, h});
@@ -561,12 +571,12 @@ void GlassPane(Sheet& s, Rgb tint) {
 void Pillarglass2(Sheet& s, Rng&) { GlassPane(s, Hex(0x8AA0B8)); }
 void Pillarglass4(Sheet& s, Rng&) { GlassPane(s, Hex(0x6A90C0)); }
 // The lobby's glass front on the first screen, drawn at 0.3 from y 86 over
-// the whole width: smoked glass, tamed again behind the stage caption.
+// the whole width: smoked glass. Its doors, meeting at a mullion, are tinted
+// darker; they stand before the open lift under the stage caption.
 void Pillarglass3(Sheet& s, Rng&) {
-    GlassPane(s, Hex(0x4A5E78));
+    GlassPane(s, Hex(0x4A5E78), {280, 360});
     for (int x = 0; x < 640; x += 80)
         for (int y = 0; y < 151; ++y) s.Set(x, y, Hex(0x2A3440));
-    ShadeUnderCaption(s, 86);
 }
 
 void Pillar(Sheet& s, Rng&) {

@@ -20,16 +20,16 @@ void ClearRect(Layer& L, double x, double y, double w, double h) {
     cairo_restore(L.cr);
 }
 
-// Factory wall: panels, pipes, a catwalk. `captioned`: the first screen
-// shows the stage caption, and the hazard stripes stop short of it.
-void HallWall(Layer& L, double x0, double x1, Rgb tone, bool captioned) {
+// Factory wall: panels, pipes, a catwalk; no hazard stripe runs into the
+// doorway `door` (an empty span for none).
+void HallWall(Layer& L, double x0, double x1, Rgb tone, Span door = {0, 0}) {
     L.Rect(x0, 0, x1 - x0, kWallFoot);
     L.FillGradient(0, 0, 0, kWallFoot, Scale(tone, 0.5), tone);
     for (double x = x0 - std::fmod(x0, 80); x < x1; x += 80) L.Line(x, 0, x, kWallFoot, Scale(tone, 0.6), 2);
     L.Rect(x0, 200, x1 - x0, 37);
     L.Fill(Scale(tone, 0.75));
     for (double x = x0 - std::fmod(x0, 40); x < x1; x += 40)
-        if (!captioned || !UnderCaption(x - 4, x + 24)) L.Line(x, 200, x + 20, 237, Hex(0xC0A020), 6);
+        if (x + 24 <= door.a || x - 4 >= door.b) L.Line(x, 200, x + 20, 237, Hex(0xC0A020), 6);
     L.Rect(x0, 92, x1 - x0, 6);  // catwalk
     L.Fill(Hex(0x3A3C40));
     for (double x = x0 - std::fmod(x0, 16); x < x1; x += 16) L.Line(x, 72, x, 92, Hex(0x3A3C40), 1.5);
@@ -54,10 +54,33 @@ void LampBracket(Layer& L, double x, double y) {
     L.Line(x + 27, y + 28, x + 27, y + 40, Hex(0x3A3C42), 4);
 }
 
+// A doorway in the hall wall, its steel frame around a dark passage; the
+// hall's light reaches a little way over the passage floor.
+void HallDoorway(Layer& L, double x0, double x1, double top) {
+    L.Rect(x0 - 5, top - 5, x1 - x0 + 10, kWallFoot - top + 5);
+    L.StrokeKeep(kOut, 2);
+    L.FillGradient(x0 - 5, 0, x1 + 5, 0, Hex(0x6A6E76), Hex(0x3A3C42));
+    L.Rect(x0, top, x1 - x0, kWallFoot - top);
+    L.StrokeKeep(kOut, 1.5);
+    L.FillGradient(0, top, 0, kWallFoot, Hex(0x0A0C10), Hex(0x14161A));
+    L.Poly({x0, top, x1, top, x1 - 10, top + 8, x0 + 10, top + 8});  // the wall's depth: head and jamb
+    L.Fill(Hex(0x22242A));
+    L.Poly({x0, top, x0 + 10, top + 8, x0 + 10, kWallFoot - 12, x0, kWallFoot});
+    L.Fill(Hex(0x1C1E24));
+    L.Poly({x0, kWallFoot, x1, kWallFoot, x1 - 10, kWallFoot - 12, x0 + 10, kWallFoot - 12});
+    L.FillGradient(0, kWallFoot - 12, 0, kWallFoot, Hex(0x16181C), Hex(0x2A2C30));
+    L.Rect(x0 - 5, kWallFoot - 3, x1 - x0 + 10, 3);  // threshold plate
+    L.Fill(Hex(0x5A5E66));
+}
+
 void FactoryStrip(Sheet& s, Rng& r) {
     const int W = 1920;
     Layer L(W, 480);
-    HallWall(L, 0, W, Hex(0x5A6068), true);
+    // The doorway under the stage caption, its red lamp and warning sign
+    // over it; the hazard stripes stop at its frame.
+    const Span door{280, 356};
+    HallWall(L, 0, W, Hex(0x5A6068), {door.a - 5, door.b + 5});
+    HallDoorway(L, door.a, door.b, 152);
     // The open bay and a narrow gap: skylit openings to the yard.
     for (Span g : {Span{452, 480}, Span{932, 1591}}) {
         double a = g.a - 10, b = g.b + 10;
@@ -80,7 +103,7 @@ void FactoryStrip(Sheet& s, Rng& r) {
         L.StrokeKeep(kOut, 1.5);
         L.Fill(Hex(0xB02820));
     }
-    for (double x : {330.0, 1200.0, 1860.0}) {
+    for (double x : {600.0, 1200.0, 1860.0}) {
         L.Poly({x, 110, x + 18, 140, x - 18, 140});
         L.StrokeKeep(kOut, 1.5);
         L.Fill(Hex(0xE0B020));
@@ -88,7 +111,7 @@ void FactoryStrip(Sheet& s, Rng& r) {
         L.Fill(kOut);
     }
     // Machines against the wall.
-    for (double x : {200.0, 700.0, 1700.0}) {
+    for (double x : {194.0, 700.0, 1700.0}) {
         L.Rect(x, 150, 70, 87);
         L.StrokeKeep(kOut, 2);
         L.FillGradient(x, 0, x + 70, 0, Hex(0x6A7A5A), Hex(0x3A4430));
@@ -97,12 +120,11 @@ void FactoryStrip(Sheet& s, Rng& r) {
     }
     ConcreteFloor(L, 0, W, Hex(0x5A5A58), r);
     FinishStrip(L, s, r, 0.1);
-    ShadeUnderCaption(s);
 }
 
 void StorageStrip(Sheet& s, Rng& r) {
     Layer L(640, 480);
-    HallWall(L, 0, 640, Hex(0x4E545A), false);
+    HallWall(L, 0, 640, Hex(0x4E545A));
     for (double x : {40.0, 220.0, 400.0}) {  // shelving
         L.Rect(x, 110, 150, 127);
         L.StrokeKeep(kOut, 2);
@@ -122,6 +144,36 @@ void StorageStrip(Sheet& s, Rng& r) {
     FinishStrip(L, s, r, 0.1);
 }
 
+// A roofed gate in the cemetery wall: timber posts and a tie beam under a
+// slate roof; beneath it the way through lies in the roof's deep shade.
+void LychGate(Layer& L, double x0, double x1) {
+    const Rgb timber = Hex(0x4A3A2C);
+    L.Rect(x0, 150, x1 - x0, kWallFoot - 150);
+    L.FillGradient(0, 150, 0, kWallFoot, Hex(0x060806), Hex(0x121410));
+    L.Poly({x0, kWallFoot, x1, kWallFoot, x1 - 16, kWallFoot - 14, x0 + 16, kWallFoot - 14});  // the path beyond
+    L.FillGradient(0, kWallFoot - 14, 0, kWallFoot, Hex(0x121410), Hex(0x22201A));
+    for (double px : {x0 - 10, x1}) {
+        L.Rect(px, 146, 10, kWallFoot - 146);
+        L.StrokeKeep(kOut, 1.5);
+        L.FillGradient(px, 0, px + 10, 0, Mix(timber, kWhite, 0.1), Scale(timber, 0.5));
+    }
+    L.Rect(x0 - 14, 144, x1 - x0 + 28, 8);  // tie beam
+    L.StrokeKeep(kOut, 1.5);
+    L.FillGradient(0, 144, 0, 152, timber, Scale(timber, 0.55));
+    for (double bx : {x0, x1}) L.Line(bx, 164, bx + (bx == x0 ? 14 : -14), 152, Scale(timber, 0.8), 3);  // braces
+    // The roof: slate courses, a ridge tile along the top.
+    L.Poly({x0 - 34, 146, x0 + 6, 112, x1 - 6, 112, x1 + 34, 146});
+    L.StrokeKeep(kOut, 2);
+    L.FillGradient(0, 112, 0, 146, Hex(0x2A2E34), Hex(0x40444A));
+    for (double y = 118; y < 146; y += 6) {
+        const double in = (146 - y) * 40 / 34;
+        L.Line(x0 - 34 + in, y, x1 + 34 - in, y, Hex(0x22262C), 1);
+    }
+    L.Rect(x0 + 2, 108, x1 - x0 - 4, 5);
+    L.StrokeKeep(kOut, 1);
+    L.Fill(Hex(0x4A4440));
+}
+
 void GraveyardStrip(Sheet& s, Rng& r) {
     const int W = 2560;
     Layer L(W, 480);
@@ -133,8 +185,11 @@ void GraveyardStrip(Sheet& s, Rng& r) {
         L.Ellipse(x + 40, 196, 46, 14);
         L.Fill(Hex(0x1A2A1A));
     }
-    // Wall pillars with caps, a mausoleum and an iron gate.
+    // Wall pillars with caps, a mausoleum and an iron gate; the lych-gate
+    // under the stage caption stands in place of a pillar.
+    const Span lych{266, 372};
     for (double x = 100; x < W; x += 220) {
+        if (x + 21 > lych.a - 14 && x - 3 < lych.b + 14) continue;
         L.Rect(x, 180, 18, 57);
         L.StrokeKeep(kOut, 1.5);
         L.FillGradient(x, 0, x + 18, 0, Hex(0x6A6A64), Hex(0x3A3A36));
@@ -148,6 +203,7 @@ void GraveyardStrip(Sheet& s, Rng& r) {
         L.Rect(x + 30, 160, 20, 36);
         L.Fill(Hex(0x141414));
     }
+    LychGate(L, lych.a, lych.b);
     for (double gx = 980; gx < 1060; gx += 6) L.Line(gx, 176, gx, 237, Hex(0x1E1E22), 2);
     L.Line(980, 184, 1060, 184, Hex(0x1E1E22), 2);
     // Distant chapel.
@@ -175,7 +231,6 @@ void GraveyardStrip(Sheet& s, Rng& r) {
         L.Line(x, y, x + r.Range(-2, 2), y - r.Range(3, 7), Hex(0x3A5A2E), 1);
     }
     FinishStrip(L, s, r, 0.12);
-    ShadeUnderCaption(s);
 }
 
 void EntranceStrip(Sheet& s, Rng& r) {
@@ -200,17 +255,33 @@ void EntranceStrip(Sheet& s, Rng& r) {
         L.Rect(x - 4, 60, 8, 14);
         L.Fill(Hex(0xF0D8A0));
     }
-    // Lift doors.
-    for (double x : {380.0, 980.0, 1500.0}) {
+    // Lift doors. The first of the pair under the stage caption stands
+    // open on an unlit car (the lifts are shut down for the night), behind
+    // the glass front's tinted doors.
+    const double openLift = 280;
+    for (double x : {openLift, 380.0, 980.0, 1500.0}) {
         L.Rect(x - 4, 96, 88, 141);
         L.StrokeKeep(kOut, 2);
         L.Fill(Hex(0x6A5A3A));
+        L.Rect(x + 34, 86, 12, 6);
+        if (x == openLift) {
+            L.Fill(Hex(0x3A1A14));
+            L.Rect(x, 104, 80, 133);
+            L.FillGradient(0, 104, 0, kWallFoot, Hex(0x0C0C0E), Hex(0x18171A));
+            L.Rect(x + 4, 104, 72, 133);  // the car's back wall, a shade lighter
+            L.FillGradient(0, 104, 0, kWallFoot, Hex(0x121214), Hex(0x1C1B1E));
+            L.Line(x + 4, 186, x + 76, 186, Hex(0x3A3224), 2);  // handrail
+            L.Rect(x, 104, 3, 133);  // the door leaves' edges, slid aside
+            L.Fill(Hex(0x4A5058));
+            L.Rect(x + 77, 104, 3, 133);
+            L.Fill(Hex(0x4A5058));
+            continue;
+        }
+        L.Fill(Hex(0xE04020));
         L.Rect(x, 104, 40, 133);
         L.FillGradient(x, 0, x + 40, 0, Hex(0x8A9098), Hex(0x4A5058));
         L.Rect(x + 40, 104, 40, 133);
         L.FillGradient(x + 40, 0, x + 80, 0, Hex(0x8A9098), Hex(0x4A5058));
-        L.Rect(x + 34, 86, 12, 6);
-        L.Fill(Hex(0xE04020));
     }
     // Glass front of the forecourt: transparent above the entrance canopy.
     L.Rect(0, 200, 150, 37);
@@ -239,7 +310,7 @@ void EntranceStrip(Sheet& s, Rng& r) {
         L.Fill(Hex(0xB89A60));
     }
     for (double x = 300; x < W; x += 430) {
-        if (UnderCaption(x - 24, x + 24)) continue;
+        if (x + 24 > openLift - 4 && x - 24 < openLift + 84) continue;  // not in the open lift's door
         L.Rect(x - 10, 212, 20, 25);
         L.StrokeKeep(kOut, 1.5);
         L.Fill(Hex(0x4A4038));
@@ -256,7 +327,6 @@ void EntranceStrip(Sheet& s, Rng& r) {
         cairo_fill(L.cr);
     }
     FinishStrip(L, s, r, 0.05);
-    ShadeUnderCaption(s);
 }
 
 void ElevatorStrip(Sheet& s, Rng& r) {
@@ -665,6 +735,38 @@ void Crane(Layer& L, double x) {
     L.Fill(Hex(0x101418));
 }
 
+// The yard's gate in the fence: two leaves of tarred, corrugated sheet
+// between heavy posts, chained shut; the fence stops at the posts.
+void YardGate(Layer& L, double x0, double x1) {
+    const double top = 170, mid = (x0 + x1) / 2;
+    for (double px : {x0 - 8, x1}) {
+        L.Rect(px, top - 16, 8, kWallFoot - top + 16);
+        L.StrokeKeep(kOut, 1.5);
+        L.FillGradient(px, 0, px + 8, 0, Hex(0x6A6E74), Hex(0x2A2C30));
+        L.Rect(px - 1, top - 19, 10, 3);
+        L.Fill(Hex(0x3A3C40));
+    }
+    for (const Span& leaf : {Span{x0, mid}, Span{mid, x1}}) {
+        L.Rect(leaf.a, top, leaf.b - leaf.a, kWallFoot - top);
+        L.StrokeKeep(kOut, 2);
+        L.FillGradient(0, top, 0, kWallFoot, Hex(0x34302C), Hex(0x24201C));
+        for (double gx = leaf.a + 5; gx < leaf.b - 2; gx += 8) L.Line(gx, top + 2, gx, kWallFoot, Hex(0x2A2622), 2);
+        L.Line(leaf.a + 1, top + 1, leaf.b - 1, top + 1, Hex(0x5A5650), 1);  // the lit top edge
+    }
+    for (int k = 0; k < 6; ++k) {  // rust run down from the top edge
+        const double rx = x0 + 10 + k * (x1 - x0 - 20) / 5;
+        L.Line(rx, top + 2, rx + 1, top + 12 + (k % 3) * 5, Hex(0x5A3418), 1.5, 0.7);
+    }
+    // The chain and padlock where the leaves meet.
+    for (double cy = top + 12; cy < top + 26; cy += 4) {
+        L.Ellipse(mid - 6 + (cy - top - 12), cy, 2.5, 1.5);
+        L.Stroke(Hex(0x6A6E74), 1.2);
+    }
+    L.Rect(mid - 3, top + 24, 6, 7);
+    L.StrokeKeep(kOut, 1);
+    L.Fill(Hex(0x8A7A40));
+}
+
 void JunkyardStrip(Sheet& s, Rng& r) {
     const int W = 5400;
     Layer L(W, 480);
@@ -688,16 +790,53 @@ void JunkyardStrip(Sheet& s, Rng& r) {
     L.StrokeKeep(kOut, 1.5);
     L.Fill(Hex(0xC8A050));
     Crane(L, 1500);
+    YardGate(L, 244, 396);  // under the stage caption
     DirtFloor(L, 0, W, r);
     FinishStrip(L, s, r, 0.12);
-    ShadeUnderCaption(s);
+}
+
+// A container standing end-on, its doors swung open against the stops:
+// the hold is dark, its walls running back to the far end.
+void OpenContainer(Layer& L, double x0, double x1, double top) {
+    const Rgb rust = Hex(0x7A3A22);
+    const double far = 22;  // how far in the far end appears
+    L.Rect(x0 - 6, top, x1 - x0 + 12, kWallFoot - top);
+    L.StrokeKeep(kOut, 2);
+    L.FillGradient(0, top, 0, kWallFoot, Mix(rust, kWhite, 0.08), Scale(rust, 0.6));
+    L.Rect(x0, top + 8, x1 - x0, kWallFoot - top - 11);
+    L.Fill(Hex(0x0C0C0E));
+    L.Rect(x0 + far, top + 8 + far, x1 - x0 - 2 * far, kWallFoot - top - 11 - 2 * far);
+    L.Fill(Hex(0x141416));
+    const double base = kWallFoot - 3;
+    L.Poly({x0, base, x1, base, x1 - far, base - far, x0 + far, base - far});
+    L.Fill(Hex(0x1A1816));
+    L.Rect(x0 - 6, kWallFoot - 3, x1 - x0 + 12, 3);  // sill
+    L.Fill(Scale(rust, 0.5));
+    for (double cx : {x0 - 6, x1}) {  // corner castings
+        for (double cy : {top, kWallFoot - 7.0}) {
+            L.Rect(cx, cy, 6, 7);
+            L.Fill(Scale(rust, 0.45));
+        }
+    }
+    // The doors, opened right round, seen edge-on with their locking bars.
+    for (double side : {-1.0, 1.0}) {
+        const double hx = side < 0 ? x0 - 6 : x1 + 6, ox = hx + side * 18;
+        L.Poly({hx, top + 2, ox, top + 10, ox, kWallFoot - 4, hx, kWallFoot - 1});
+        L.StrokeKeep(kOut, 1.5);
+        L.FillGradient(hx, 0, ox, 0, Scale(rust, 0.7), Scale(rust, 0.45));
+        for (double t : {0.35, 0.7}) {
+            const double bx = hx + side * 18 * t;
+            L.Line(bx, top + 4 + 8 * t, bx, kWallFoot - 2, Hex(0x8A8E94), 1.5);
+        }
+    }
 }
 
 void JunkendStrip(Sheet& s, Rng& r) {
     Layer L(640, 480);
     JunkHorizon(L, -40, 680, r);
     Floodlight(L, 60);
-    TyrePile(L, 110);  // clear of the stage caption
+    TyrePile(L, 110);
+    OpenContainer(L, 268, 372, 117);  // under the stage caption
     // A container front between 419 and 584.
     L.Rect(409, 110, 185, 127);
     L.StrokeKeep(kOut, 2);
@@ -714,7 +853,6 @@ void JunkendStrip(Sheet& s, Rng& r) {
     cairo_fill(L.cr);
     DirtFloor(L, 0, 640, r);
     FinishStrip(L, s, r, 0.12);
-    ShadeUnderCaption(s);
 }
 
 }  // namespace

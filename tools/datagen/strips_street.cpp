@@ -16,6 +16,8 @@ struct Street {
     std::vector<double> pools;          // light pools; lamp at x + 60
     std::vector<double> highWindows;    // glass props along the upper floors (56 wide)
     std::vector<double> recesses;       // sniper posts (57 px cells)
+    std::vector<Span> fronts;           // ground-floor fronts kept within one building
+    Span bay{0, 0};                     // an open loading bay in place of a roller door
     std::vector<Rgb> walls;
     bool brick;
     bool warehouse;
@@ -70,6 +72,9 @@ std::vector<Building> PlanBuildings(const Street& st, Rng& r) {
             }
             if (end > tall[next].a || tall[next].a - end < 60) end = tall[next].a;
         }
+        // A shop front stays within its building: the corner moves past it.
+        for (const Span& f : st.fronts)
+            if (end > f.a - 10 && end < f.b + 2) end = f.b + 2;
         out.push_back({x, std::min<double>(end, st.width + 20), inTall});
         x = out.back().x1;
     }
@@ -110,6 +115,88 @@ void Rooftop(Layer& L, double x0, double x1, double top, Rng& r) {
     }
 }
 
+// A shop shut for the night under its rolled-out awning: a dark window over
+// a stone stall riser and a glazed door at the right, all in the awning's
+// shade; the fascia's lettering is painted, not lit.
+void ClosedShop(Layer& L, double x0, double x1) {
+    const Rgb o = Hex(0x0A0A0E), frame = Hex(0x2A221C);
+    L.Rect(x0, 112, x1 - x0, kWallFoot - 112);
+    L.StrokeKeep(o, 2);
+    L.Fill(frame);
+    L.Rect(x0 - 2, 110, x1 - x0 + 4, 16);  // fascia
+    L.StrokeKeep(o, 1.5);
+    L.FillGradient(0, 110, 0, 126, Hex(0x2E4A3A), Hex(0x1E3228));
+    const char* name = "FLORIST";
+    BlockText(L, name, (x0 + x1 - BlockTextWidth(name, 1.6)) / 2, 113, 1.6);
+    L.Fill(Hex(0x9A9A78));
+    // The awning: canvas stripes, a scalloped valance.
+    cairo_save(L.cr);
+    L.Poly({x0, 126, x1, 126, x1 + 8, 150, x0 - 8, 150});
+    cairo_clip(L.cr);
+    for (double x = x0 - 8; x < x1 + 8; x += 16) {
+        L.Rect(x, 126, 8, 24);
+        L.FillGradient(0, 126, 0, 150, Hex(0x3A1814), Hex(0x6A2A26));
+        L.Rect(x + 8, 126, 8, 24);
+        L.FillGradient(0, 126, 0, 150, Hex(0x4A463C), Hex(0x8A8270));
+    }
+    cairo_restore(L.cr);
+    L.Poly({x0, 126, x1, 126, x1 + 8, 150, x0 - 8, 150});
+    L.Stroke(o, 1.5);
+    for (double x = x0 - 8; x < x1 + 8; x += 16) {
+        cairo_new_sub_path(L.cr);
+        cairo_arc_negative(L.cr, x + 8, 150, 8, M_PI, 0);
+        L.Fill(Hex(0x6A2A26));
+    }
+    // Under the awning: the window, the riser and the door.
+    const double door = x1 - 30;
+    L.Rect(x0 + 6, 158, door - x0 - 12, 66);
+    L.StrokeKeep(Hex(0x16120E), 2);
+    L.FillGradient(0, 158, 0, 224, Hex(0x1A2026), Hex(0x0C0E12));  // the street light caught at the top
+    L.Rect(x0 + 4, 224, door - x0 - 8, 13);
+    L.StrokeKeep(o, 1);
+    L.Fill(Hex(0x26262A));
+    L.Rect(door, 156, 24, 81);
+    L.StrokeKeep(o, 1.5);
+    L.Fill(Hex(0x221C18));
+    L.Rect(door + 4, 162, 16, 44);
+    L.Fill(Hex(0x0E1014));
+    L.Rect(door + 6, 172, 12, 7);  // the card in the door: closed
+    L.Fill(Hex(0x9A968A));
+    L.Line(door + 8, 175.5, door + 16, 175.5, Hex(0x6A2A26), 1.5);
+    L.Rect(door + 17, 208, 4, 2);
+    L.Fill(Hex(0x8A7A50));
+}
+
+// A loading bay, its roller door wound up into the drum over the opening:
+// the warehouse beyond lies unlit, a few crates just inside.
+void LoadingBay(Layer& L, double x0, double x1, double top) {
+    const Rgb o = Hex(0x0A0A0E);
+    L.Rect(x0 - 4, top, x1 - x0 + 8, kWallFoot - top);
+    L.StrokeKeep(o, 2);
+    L.Fill(Hex(0x3A3C40));
+    L.Rect(x0, top + 4, x1 - x0, kWallFoot - top - 4);
+    L.FillGradient(0, top + 4, 0, kWallFoot, Hex(0x08090C), Hex(0x141519));
+    // Crates stacked just inside, at the edge of the street's light.
+    for (const auto& c : {std::pair<double, double>{2, 215}, {24, 215}, {2, 193}, {13, 171}}) {
+        L.Rect(x0 + c.first, c.second, 21, 22);
+        L.StrokeKeep(Hex(0x08080A), 1);
+        L.Fill(Hex(0x1E1A16));
+    }
+    // The door's bottom slat showing under the drum.
+    L.Rect(x0, top + 4, x1 - x0, 4);
+    L.Fill(Hex(0x5A5E64));
+    L.Rect(x0 - 8, top - 14, x1 - x0 + 16, 14);
+    L.StrokeKeep(o, 2);
+    L.FillGradient(0, top - 14, 0, top, Hex(0x5A5E64), Hex(0x2E3034));
+    // Guides down both sides, a yellow edge where the trucks back in.
+    for (double gx : {x0 - 4, x1}) {
+        L.Rect(gx, top, 4, kWallFoot - top);
+        L.Fill(Hex(0x4A4E54));
+    }
+    L.Rect(x0 - 4, kWallFoot - 4, x1 - x0 + 8, 4);
+    L.Fill(Hex(0xB08A20));
+}
+
 void BuildStreet(Sheet& s, Rng& r, const Street& st, Layer& L) {
     int k = 0;
     for (const Building& b : PlanBuildings(st, r)) {
@@ -124,12 +211,20 @@ void BuildStreet(Sheet& s, Rng& r, const Street& st, Layer& L) {
         for (const Span& g : st.gaps) overlaps(g.a - 10, g.b + 10);
         for (double sx : st.shops) overlaps(sx - 10, sx + 130);
         for (double rx : st.recesses) overlaps(rx - 6, rx + 63);
+        for (const Span& f : st.fronts) overlaps(f.a, f.b);
+        const bool bay = st.bay.b > st.bay.a && st.bay.b > x && st.bay.a < x + w;
+        if (bay) overlaps(st.bay.a, st.bay.b);
         Facade(L, x, x + w, top, wall, Mix(wall, Rgb{200, 200, 200}, 0.25), r, st.brick, !busy);
         if (!b.tall) Rooftop(L, x, x + w, top, r);
-        // Ground floor: doors and, for warehouses, loading doors.
-        if (st.warehouse && w > 240) RollerDoor(L, x + w * 0.35, 90, 140);
-        else {
-            L.Rect(x + w * 0.6, 168, 26, 69);
+        // Ground floor: doors and, for warehouses, loading doors; a shop
+        // front or a loading bay has doors of its own.
+        const double door = x + w * 0.6;
+        const bool shopDoor = std::any_of(st.fronts.begin(), st.fronts.end(),
+                                          [&](const Span& f) { return f.b > door - 4 && f.a < door + 30; });
+        if (st.warehouse && w > 240) {
+            if (!bay) RollerDoor(L, x + w * 0.35, 90, 140);
+        } else if (!shopDoor) {
+            L.Rect(door, 168, 26, 69);
             L.StrokeKeep(Hex(0x0A0A0E), 2);
             L.Fill(Hex(0x2A1E18));
         }
@@ -166,6 +261,8 @@ void BuildStreet(Sheet& s, Rng& r, const Street& st, Layer& L) {
         }
     }
     for (double sx : st.shops) ShopWindow(L, sx, r);
+    for (const Span& f : st.fronts) ClosedShop(L, f.a, f.b);
+    if (st.bay.b > st.bay.a) LoadingBay(L, st.bay.a, st.bay.b, 130);
     for (double p : st.pools) WallLamp(L, p + 60);
     for (double rx : st.recesses) Recess(L, rx + 28, 54, 150);
     StreetFloor(L, 0, st.width, r);
@@ -210,13 +307,13 @@ void GasStationStrip(Sheet& s, Rng& r) {
     st.highWindows = {35, 163, 291, 514, 642, 770, 961, 1801, 1929, 2057, 2269, 2405, 3047, 3175, 3708, 3836, 3964,
                       3452, 3580, 4667};
     st.walls = {Hex(0x5A4A44), Hex(0x4A4E5A), Hex(0x6A5040), Hex(0x44484C)};
+    st.fronts = {{230, 418}};  // the florist's, shut, under the stage caption
     st.brick = true;
     st.warehouse = false;
     Layer L(5400, 480);
     BuildStreet(s, r, st, L);
     GasStation(L, 4590, 5244);
     FinishStrip(L, s, r, 0.1);
-    ShadeUnderCaption(s);
 }
 
 void WarehouseStrip(Sheet& s, Rng& r) {
@@ -229,6 +326,7 @@ void WarehouseStrip(Sheet& s, Rng& r) {
     st.highWindows = {166,  357,  548,  1438, 1566, 1694, 1817, 1917, 2017, 2211, 2311, 2411, 3441, 3544, 3647, 4075,
                       4178, 4281, 4384, 4487, 4760, 3063, 3166, 3269, 2600, 2703, 2806, 2909};
     st.recesses = {2856, 3269, 4075, 4178, 4383, 4487};
+    st.bay = {232, 392};  // open and unlit, under the stage caption
     st.walls = {Hex(0x6A3A2C), Hex(0x5A3428), Hex(0x4A4038)};
     st.brick = true;
     st.warehouse = true;
@@ -241,7 +339,6 @@ void WarehouseStrip(Sheet& s, Rng& r) {
         L.Fill(Hex(0x4A3028));
     }
     FinishStrip(L, s, r, 0.1);
-    ShadeUnderCaption(s);
 }
 
 // A neon sign on a dark board: `word` in tubes of colour `neon`, with a glow.
@@ -307,6 +404,27 @@ void AlleyBoardStrip(Sheet& s, Rng& r) {
     FinishStrip(L, s, r, 0.12);
 }
 
+// A furnace mouth in the hall wall under its hood, `top` its lintel's foot.
+// A banked one is dark, its grate cold over a bed of dull embers.
+void Furnace(Layer& L, double x, double w, double top, bool lit) {
+    const Rgb o = Hex(0x0A0A0E);
+    L.Rect(x, top, w, kWallFoot - top);
+    L.StrokeKeep(o, 3);
+    L.FillGradient(0, top, 0, kWallFoot, lit ? Hex(0xFFD060) : Hex(0x100E0E), lit ? Hex(0xB02000) : Hex(0x1C1410));
+    if (!lit) {
+        L.Rect(x + 3, kWallFoot - 4, w - 6, 4);
+        L.FillGradient(0, kWallFoot - 4, 0, kWallFoot, Hex(0x2A1008), Hex(0x7A2408));
+    }
+    for (double gx = x + 8; gx < x + w; gx += 14)
+        L.Line(gx, top + 30, gx, kWallFoot, lit ? Hex(0x401008) : Hex(0x080606), 3);
+    L.Rect(x - 10, top - 10, w + 20, 12);
+    L.Fill(Hex(0x2A2A2E));
+    const double rise = lit ? 30 : 24;
+    L.Poly({x - 20, top - 10, x + w / 2, top - 10 - rise, x + w + 20, top - 10});  // hood
+    L.StrokeKeep(o, 2);
+    L.Fill(Hex(0x3A3C42));
+}
+
 void SteelmillStrip(Sheet& s, Rng& r) {
     const int W = 4480;
     Layer L(W, 480);
@@ -334,25 +452,17 @@ void SteelmillStrip(Sheet& s, Rng& r) {
         L.Line(x + 30, 70, x + 30, 104, Hex(0x2A2A2E), 2);
         L.Line(x, 87, x + 60, 87, Hex(0x2A2A2E), 2);
     }
-    // Hazard stripes along the base.
+    // Hazard stripes along the base, none behind the banked furnace.
+    const Span banked{262, 392};
     for (double x = 0; x < W; x += 24) {
-        if (UnderCaption(x - 6, x + 12)) continue;
+        if (x + 12 > banked.a && x - 6 < banked.b) continue;
         L.Poly({x, 225, x + 12, 225, x + 6, 237, x - 6, 237});
         L.Fill(Hex(0xC8A020));
     }
-    // Furnace mouths glowing.
-    for (double x = 300; x < 3600; x += 620) {
-        if (UnderCaption(x - 20, x + 110)) continue;
-        L.Rect(x, 120, 90, 117);
-        L.StrokeKeep(Hex(0x0A0A0E), 3);
-        L.FillGradient(0, 120, 0, 237, Hex(0xFFD060), Hex(0xB02000));
-        for (double gx = x + 8; gx < x + 90; gx += 14) L.Line(gx, 150, gx, 237, Hex(0x401008), 3);
-        L.Rect(x - 10, 110, 110, 12);
-        L.Fill(Hex(0x2A2A2E));
-        L.Poly({x - 20, 110, x + 45, 80, x + 110, 110});  // hood
-        L.StrokeKeep(Hex(0x0A0A0E), 2);
-        L.Fill(Hex(0x3A3C42));
-    }
+    // Furnace mouths glowing; the first, under the stage caption, is banked:
+    // a lower annealing furnace whose hood keeps below the high window.
+    Furnace(L, banked.a, banked.b - banked.a, 142, false);
+    for (double x = 920; x < 3600; x += 620) Furnace(L, x, 90, 120, true);
     // Steel columns.
     for (double x = 140; x < W; x += 280) {
         L.Rect(x, 0, 18, kWallFoot);
@@ -386,7 +496,6 @@ void SteelmillStrip(Sheet& s, Rng& r) {
     L.Rect(0, kWallFoot, 140, 12);
     L.Fill(Hex(0x2A2A2E));
     FinishStrip(L, s, r, 0.1);
-    ShadeUnderCaption(s);
 }
 
 }  // namespace
