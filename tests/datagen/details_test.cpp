@@ -1,9 +1,11 @@
 // Smaller promises of the data: animations that move, tiles that wrap,
-// scenery that supports what is drawn over it.
+// scenery that supports what is drawn over it, front-end backdrops that fit
+// the way their screens move and stack them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "data_access.h"
 
@@ -145,4 +147,56 @@ TEST(Scenery, SupportsWhatIsDrawnOverIt) {
     // Weapon icons for the weapons that can be shown.
     const media::Image* icons = Need("Data/Graphics/System/Guntypeicon.png");
     for (int c : {0, 1, 2, 5, 6}) EXPECT_GT(CountOn(icons, c), 40) << c;
+}
+
+// The story's backdrop rises from below the screen, so its top row is for a
+// long while the top edge of the picture on screen, and every row passes
+// through the screen: the top row is black (no edge against the black above),
+// and no row is a line across the picture, as the edge of a flat band of
+// haze or sky would be.
+TEST(FrontEnd, TheStoryBackdropComesUpOutOfTheDark) {
+    const media::Image* back = Need("Data/Graphics/System/storyback.png");
+    auto rowMean = [&](int y) {
+        double sum = 0;
+        for (int x = 0; x < back->frameWidth; ++x) sum += Luma(back, 0, x, y);
+        return sum / back->frameWidth;
+    };
+    for (int x = 0; x < back->frameWidth; ++x) ASSERT_TRUE(On(back, 0, x, 0)) << x;
+    EXPECT_EQ(rowMean(0), 0.0);
+    double steepest = 0;
+    for (int y = 1; y < back->frameHeight; ++y) steepest = std::max(steepest, std::fabs(rowMean(y) - rowMean(y - 1)));
+    EXPECT_LT(steepest, 2.0);
+}
+
+// The end scene draws its sky twice in the letterbox: a far copy and, over
+// it, a near copy lower down. The near copy must hide the far one where they
+// overlap; the rows of the far copy left above it show again in the near
+// copy, so they hold only night and lone stars, and the night there has the
+// shade of the near copy's top row, which meets them.
+TEST(FrontEnd, TheEndSkyShowsEachFeatureOnce) {
+    constexpr int kLetterboxTop = 120, kLetterboxBottom = 360, kFarY = 72, kNearY = 156;
+    const media::Image* sky = Need("Data/Graphics/Levels/Vxc/Skyhigh.png");
+    const int farEnd = std::min(kFarY + sky->frameHeight, kLetterboxBottom);  // below the far copy's last row
+    int open = 0;
+    for (int y = 0; y < farEnd - kNearY; ++y)
+        for (int x = 0; x < sky->frameWidth; ++x) open += !On(sky, 0, x, y);
+    EXPECT_EQ(open, 0) << "the near copy lets the far one through";
+
+    const int firstTwice = kLetterboxTop - kFarY, lastTwice = kNearY - kFarY - 1;
+    ASSERT_LT(lastTwice, kLetterboxBottom - kNearY);  // the near copy shows them too
+    auto median = [&](int y) {
+        std::vector<double> row;
+        for (int x = 0; x < sky->frameWidth; ++x) row.push_back(Luma(sky, 0, x, y));
+        std::nth_element(row.begin(), row.begin() + row.size() / 2, row.end());
+        return row[row.size() / 2];
+    };
+    const double night = median(0);
+    EXPECT_NEAR(median(lastTwice), night, 1.0);
+    int features = 0;
+    const int w = sky->frameWidth;
+    auto lit = [&](int x, int y) { return Luma(sky, 0, (x + w) % w, y) > night + 6; };
+    for (int y = firstTwice; y <= lastTwice; ++y)
+        for (int x = 0; x < w; ++x)
+            features += lit(x, y) && lit(x - 1, y) + lit(x + 1, y) + lit(x, y - 1) + lit(x, y + 1) > 1;
+    EXPECT_EQ(features, 0) << "something more than a star shows in both copies";
 }

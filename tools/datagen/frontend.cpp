@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "generators.h"
+#include "noise.h"
 
 namespace dg {
 namespace {
@@ -55,19 +56,26 @@ void Titlescreen(Sheet& s, Rng& r) {
         for (int x = 0; x < 640; ++x) s.Set(x, y, tmp.On(x, y) ? tmp.Get(x, y) : Rgb{8, 8, 12});
 }
 
+// The story's backdrop rises from below the screen until its row 50 is at
+// the top, so it comes up out of the dark: black at the top, the light
+// growing smoothly down to the city's glow, and a soft haze over the old
+// city; no row ends in an edge, whichever row is the top one on screen.
 void Storyback(Sheet& s, Rng& r) {
-    Layer L(640, 560);
-    NightSky(L, 640, 560, Hex(0x06070C), Hex(0x1C1620));
-    // The corporation's towers far away, then the old city crumbling in front.
+    constexpr int W = 640, H = 560;
+    const Rgb glow = Hex(0x2E2232);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) s.Set(x, y, Mix(Hex(0x121428), glow, SmoothStep(220, 470, y)));
+    Layer L(W, H);
     // A hazy moon behind the corporation's towers.
-    L.Ellipse(520, 110, 60, 60);
-    L.FillRadial(520, 110, 60, Hex(0x3A3A44), Hex(0x06070C), 1.0, 0.0);
-    L.Ellipse(520, 110, 22, 22);
-    L.Fill(Hex(0x4A4A50));
-    const double towers[3][3] = {{200, 60, 34}, {280, 30, 40}, {420, 80, 30}};
+    L.Ellipse(512, 190, 64, 64);
+    L.FillRadial(512, 190, 64, Hex(0x3A3A48), Hex(0x3A3A48), 0.6, 0.0);
+    L.Ellipse(512, 190, 22, 22);
+    L.Fill(Hex(0x5A5A62));
+    // The corporation's towers far away.
+    const double towers[3][3] = {{200, 110, 34}, {280, 80, 40}, {420, 130, 30}};
     for (const auto& t : towers) {
         double x = t[0], top = t[1], w = t[2];
-        L.Poly({x, 560, x, top + 40, x + w * 0.3, top, x + w * 0.7, top, x + w, top + 40, x + w, 560});
+        L.Poly({x, H, x, top + 40, x + w * 0.3, top, x + w * 0.7, top, x + w, top + 40, x + w, H});
         L.FillGradient(x, 0, x + w, 0, Hex(0x2A3040), Hex(0x101218));
         for (double y = top + 50; y < 420; y += 9) {
             L.Rect(x + w * 0.45, y, 3, 5);
@@ -77,25 +85,35 @@ void Storyback(Sheet& s, Rng& r) {
         L.Ellipse(x + w / 2, top - 25, 3, 3);
         L.Fill(Hex(0xA02020));
     }
-    // Low fog over the old city.
-    L.Rect(0, 390, 640, 60);
-    L.Colour(Hex(0x2A2630), 0.5);
-    cairo_fill(L.cr);
-    Towers(L, r, 640, 420, 60, 180, Hex(0x12131A), 0.05);
-    for (double x = -20; x < 640; x += r.Range(50, 110)) {
+    Towers(L, r, W, 420, 60, 180, Hex(0x12131A), 0.05);
+    L.StampOver(s, 0, 0, 1);
+    // Haze over the old city, thickest at its feet and thinning softly
+    // upwards and downwards.
+    auto drift = Octaves(r, H, {160, 80, 40});
+    for (int y = 300; y < H; ++y) {
+        const double band = std::exp(-std::pow((y - 432) / 38.0, 2));
+        for (int x = 0; x < W; ++x) {
+            const double k = band * (0.3 + 0.35 * Fractal(drift, x, y * 3.0));
+            s.Set(x, y, Mix(s.Get(x, y), Hex(0x3A3240), k));
+        }
+    }
+    // The old city crumbling in front.
+    L.ClearAll();
+    for (double x = -20; x < W; x += r.Range(50, 110)) {
         double w = r.Range(40, 100), h = r.Range(60, 160);
-        L.Poly({x, 560, x, 560 - h, x + w * 0.3, 560 - h + r.Range(10, 30), x + w * 0.6, 560 - h + r.Range(0, 20), x + w,
-                560 - h * r.Range(0.5, 0.9), x + w, 560});
+        L.Poly({x, H, x, H - h, x + w * 0.3, H - h + r.Range(10, 30), x + w * 0.6, H - h + r.Range(0, 20), x + w,
+                H - h * r.Range(0.5, 0.9), x + w, H});
         L.Fill(Hex(0x0C0C10));
     }
-    Sheet tmp;
-    tmp.InitWhole(640, 560, kMaskGreen);
-    L.StampOver(tmp, 0, 0, 1);
-    for (int y = 0; y < 560; ++y)
-        for (int x = 0; x < 640; ++x) {
-            Rgb c = tmp.On(x, y) ? tmp.Get(x, y) : Rgb{6, 6, 10};
+    L.StampOver(s, 0, 0, 1);
+    // The dark comes down over everything from the top.
+    for (int y = 0; y < H; ++y) {
+        const double light = SmoothStep(0, 260, y);
+        for (int x = 0; x < W; ++x) {
+            const Rgb c = Scale(s.Get(x, y), light);
             s.Set(x, y, Rgb{std::min<uint8_t>(c.r, 90), std::min<uint8_t>(c.g, 90), std::min<uint8_t>(c.b, 90)});
         }
+    }
 }
 
 // The end scene: the hero's helmeted head and shoulders in three-quarter

@@ -1,57 +1,17 @@
-// The far layers: three cloud bands and four skylines, 640 px wide and
-// seamless left to right. Black is see-through (the night behind).
+// The far layers: three skies and four skylines, 640 px wide and seamless
+// left to right. Black is see-through (the night behind).
 #include <algorithm>
 #include <functional>
 
 #include "generators.h"
+#include "noise.h"
 
 namespace dg {
 namespace {
 
-// Value noise that wraps every `period` pixels in x.
-struct WrapNoise {
-    std::vector<double> grid;
-    int gw, gh, cell;
-    WrapNoise(Rng& r, int period, int height, int cellSize) : gw(period / cellSize), gh(height / cellSize + 2), cell(cellSize) {
-        grid.resize(static_cast<size_t>(gw) * gh);
-        for (auto& v : grid) v = r.Uniform();
-    }
-    double At(double x, double y) const {
-        double fx = x / cell, fy = y / cell;
-        int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-        double tx = fx - x0, ty = fy - y0;
-        tx = tx * tx * (3 - 2 * tx);
-        ty = ty * ty * (3 - 2 * ty);
-        auto g = [&](int i, int j) {
-            i = ((i % gw) + gw) % gw;
-            j = std::clamp(j, 0, gh - 1);
-            return grid[static_cast<size_t>(j) * gw + i];
-        };
-        double a = g(x0, y0) + (g(x0 + 1, y0) - g(x0, y0)) * tx;
-        double b = g(x0, y0 + 1) + (g(x0 + 1, y0 + 1) - g(x0, y0 + 1)) * tx;
-        return a + (b - a) * ty;
-    }
-};
-
-double Fractal(const std::vector<WrapNoise>& n, double x, double y) {
-    double v = 0, amp = 0.5, total = 0;
-    for (const auto& o : n) {
-        v += o.At(x, y) * amp;
-        total += amp;
-        amp *= 0.5;
-    }
-    return v / total;
-}
-
-std::vector<WrapNoise> Octaves(Rng& r, int height, std::initializer_list<int> cells) {
-    std::vector<WrapNoise> n;
-    for (int c : cells) n.emplace_back(r, 640, height, c);
-    return n;
-}
-
 // `dimTop`: rows at the top that stay dim (a band that some section shows
 // right under the heads-up display).
-void Clouds(Sheet& s, Rng& r, double cover, double yFade, Rgb lit, Rgb dark, double stars, int dimTop = 0) {
+void Clouds(Sheet& s, Rng& r, double cover, double yFade, Rgb lit, Rgb dark, int dimTop = 0) {
     auto n = Octaves(r, 240, {160, 80, 40, 20, 10});
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 640; ++x) {
@@ -69,17 +29,13 @@ void Clouds(Sheet& s, Rng& r, double cover, double yFade, Rgb lit, Rgb dark, dou
                 Rgb c = Mix(dark, lit, under * 0.8);
                 c = Scale(c, 0.25 + 0.75 * k);
                 if (c.r + c.g + c.b > 6) s.Set(x, y, c);
-            } else if (stars > 0 && r.Chance(stars * fade)) {
-                uint8_t b = static_cast<uint8_t>(r.Int(90, 200));
-                s.Set(x, y, Rgb{b, b, static_cast<uint8_t>(std::min(255, b + 20))});
             }
         }
 }
 
 // The highest band: the junkyard sections show its top rows at the top of the screen.
-void Sky(Sheet& s, Rng& r) { Clouds(s, r, 0.55, 150, Hex(0xC07858), Hex(0x40305A), 0.0, kDisplayRows + 8); }
-void Skyhigh2(Sheet& s, Rng& r) { Clouds(s, r, 0.4, 240, Hex(0x6A5A7A), Hex(0x262236), 0.0); }
-void Skyhigh(Sheet& s, Rng& r) { Clouds(s, r, 0.3, 240, Hex(0x8A94A8), Hex(0x343A4A), 0.0015); }
+void Sky(Sheet& s, Rng& r) { Clouds(s, r, 0.55, 150, Hex(0xC07858), Hex(0x40305A), kDisplayRows + 8); }
+void Skyhigh2(Sheet& s, Rng& r) { Clouds(s, r, 0.4, 240, Hex(0x6A5A7A), Hex(0x262236)); }
 
 // A run of building silhouettes with lit windows, wrapping at 640.
 void Skyline(Sheet& s, Rng& r, int minTop, int maxTop, int minW, int maxW, Rgb wall, double lit) {
@@ -110,6 +66,106 @@ void Skyline(Sheet& s, Rng& r, int minTop, int maxTop, int minW, int maxW, Rgb w
 void City(Sheet& s, Rng& r) {
     Skyline(s, r, 40, 110, 14, 40, Hex(0x14141E), 0.0);
     Skyline(s, r, 90, 170, 18, 46, Hex(0x1E1C28), 0.25);
+}
+
+// The high night sky with the corporation's plant on a dawn horizon. Some
+// sections show it as their farthest band, behind the others; the end scene
+// shows it twice inside its letterbox (screen rows 120..359): a far copy at
+// y 72 and over it a near copy at y 156. Every pixel is opaque (black is the
+// mask, so the night is a shade above it), so the near copy hides the far one
+// from screen row 156 down: of the far copy only rows 48..83 show, at the top
+// of the letterbox, and the near copy shows those rows again 84 rows lower.
+// So those rows hold only night and stars, of the shade row 0 has where the
+// copies meet; the high cloud lies above them, and the glow, the far skyline,
+// the hall and the chimney with its plume below them, each shown by the near
+// copy alone. No star shines through the plume.
+constexpr int kHorizonTop = 84;
+
+void Skyhigh(Sheet& s, Rng& r) {
+    const int chimneyX = 241, chimneyTop = 118;
+    // The plume leaves the chimney, rises and trails off to the left on the
+    // wind, billowing, widening and thinning; it fades out before the
+    // horizon's top row. Its density at a pixel, and how far below its
+    // middle the pixel lies (in spreads).
+    auto billow = Octaves(r, 240, {40, 20, 10, 5});
+    auto plume = [&](int x, int y, double& below) {
+        const double u = (chimneyX - x + 640) % 640;  // distance downwind
+        if (y < kHorizonTop || u > 300 || (u < 6 && y >= chimneyTop)) return 0.0;
+        const double centre = chimneyTop - 1 - 13 * (1 - std::exp(-u / 30)) + u * 0.015;
+        below = (y - centre) / (2.5 + u * 0.042);
+        double density = std::exp(-below * below) * (1 - SmoothStep(90, 300, u));
+        density *= 0.35 + 1.3 * SmoothStep(0.3, 0.7, Fractal(billow, x + u * 0.4, y * 1.3));
+        return std::min(0.9, density * SmoothStep(kHorizonTop, kHorizonTop + 10, y));
+    };
+    // Night, then the glow of the dawn with a little haze in it, and stars
+    // that thin out into the glow.
+    const Rgb night = Hex(0x010102);
+    auto haze = Octaves(r, 240, {80, 40, 20});
+    for (int y = 0; y < 240; ++y) {
+        const double dusk = SmoothStep(kHorizonTop, 175, y), dawn = SmoothStep(125, 236, y);
+        const Rgb row = Mix(Mix(night, Hex(0x1C1830), dusk), Hex(0x583A42), dawn);
+        for (int x = 0; x < 640; ++x) {
+            const double n = Fractal(haze, x, y * 2.0) - 0.5;
+            s.Set(x, y, Scale(row, 1.0 + 0.35 * n * SmoothStep(kHorizonTop, 150, y)));
+        }
+        const double stars = 0.0024 * (1.0 - dusk) * (1.0 - dusk);
+        double below = 0;
+        for (int x = 0; x < 640; ++x)
+            if (r.Chance(stars) && plume(x, y, below) == 0 && plume((x + 1) % 640, y, below) == 0) {
+                const double k = r.Range(0.3, 0.85) * (1.0 - dusk);
+                s.Set(x, y, Mix(s.Get(x, y), Hex(0xD8DCF0), k));
+                if (r.Chance(0.15)) s.Set((x + 1) % 640, y, Mix(s.Get((x + 1) % 640, y), Hex(0xD8DCF0), k * 0.5));
+            }
+    }
+    // A bank of high cloud catching the first light, over the stars; clear
+    // of row 0 and of rows 48 on.
+    auto cloud = Octaves(r, 240, {80, 40, 20});
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const double dx = std::min(std::abs(x - 330), 640 - std::abs(x - 330));
+            const double bank = SmoothStep(0, 14, y) * (1 - SmoothStep(36, 47, y)) * (1 - SmoothStep(110, 250, dx));
+            const double v = Fractal(cloud, x, y * 2.2);
+            const Rgb c = Mix(Hex(0x242234), Hex(0x6A5864), SmoothStep(0.3, 0.8, v) * (0.4 + 0.6 * y / 47.0));
+            s.Set(x, y, Mix(s.Get(x, y), c, 0.9 * bank * (0.5 + 0.5 * SmoothStep(0.2, 0.6, v))));
+        }
+    // The far skyline, low in the glow, a window lit here and there; its
+    // last block runs on into its first across the picture's edge.
+    int firstTop = 0;
+    Rgb firstWall;
+    for (int x = 0; x < 640;) {
+        const int w = std::min(r.Int(14, 40), 640 - x);
+        int t = r.Int(150, 186);
+        Rgb c = Scale(Hex(0x1E1A2A), r.Range(0.9, 1.1));
+        if (x == 0) firstTop = t, firstWall = c;
+        if (x + w == 640) t = firstTop, c = firstWall;
+        for (int i = x; i < x + w; ++i)
+            for (int y = t; y < 240; ++y) s.Set(i, y, c);
+        for (int wy = t + 4; wy < 238; wy += 5)
+            for (int wx = x + 2; wx < x + w - 2; wx += 4)
+                if (r.Chance(0.05)) s.Set(wx, wy, Scale(Hex(0xC89858), r.Range(0.35, 0.6)));
+        x += w;
+    }
+    // The hall: a long flat roof with a parapet, its windows in strips.
+    const Rgb wall = Hex(0x120F1A);
+    for (int x = 420; x < 548; ++x)
+        for (int y = x < 424 || x >= 544 ? 112 : 114; y < 240; ++y) s.Set(x, y, wall);
+    for (int wy = 124; wy < 236; wy += 9)
+        for (int wx = 426; wx < 542; wx += 3)
+            if (r.Chance(0.3)) s.Set(wx, wy, Scale(Hex(0xD0A060), r.Range(0.3, 0.55)));
+    // The chimney, a little wider at the foot, a red lamp on its rim.
+    for (int y = chimneyTop; y < 240; ++y) {
+        const int half = 4 + (y - chimneyTop) / 40;
+        for (int x = chimneyX - half; x <= chimneyX + half; ++x) s.Set(x, y, y < chimneyTop + 3 ? Hex(0x2A2230) : wall);
+    }
+    s.Set(chimneyX, chimneyTop - 1, Hex(0xE03020));
+    for (int y = kHorizonTop; y < 160; ++y)
+        for (int x = 0; x < 640; ++x) {
+            double below = 0;
+            const double density = plume(x, y, below);
+            if (density <= 0) continue;
+            const Rgb smoke = Mix(Hex(0x3E3846), Hex(0x806A6C), std::clamp(0.45 + below * 0.35, 0.0, 1.0));
+            s.Set(x, y, Mix(s.Get(x, y), smoke, density));
+        }
 }
 
 void Citysmall(Sheet& s, Rng& r) {
