@@ -2,7 +2,8 @@
 // person would run it: its display questions answered from the keyboard, the
 // title it reaches held against the images' own pixels, the version label
 // shown while C is held, the pointer hidden in full screen, the settings it
-// saves on quitting, and a cancel that ends it before any data file is opened.
+// saves on quitting, a cancel that ends it before any data file is opened,
+// and the boxes that tell of a failure.
 //
 // This program runs on the build machine and drives wine from outside; each
 // test starts one copy of the game and needs an X display of its own
@@ -621,6 +622,43 @@ TEST_F(WineProgram, AQuestionThatCannotBeShownEndsTheProgramWithAMessage) {
     EXPECT_TRUE(FileBytes(log_).find("cannot ask the display question") != std::string::npos)
         << "the program did not say why it ended:\n" << Tail(log_);
     EXPECT_FALSE(fs::exists(game_.Path() / "Data" / "save.kvg"));
+}
+
+// A display that cannot open (SDL asked for a video driver it does not
+// have): after the first question the program says why in a system box
+// captioned with the game's title, having written the same message to
+// stderr in one line before it; once the box is closed, it ends with status
+// 1. Wine's trace of its message boxes gives the box's text.
+TEST_F(WineProgram, ADisplayThatCannotOpenSaysWhyInABoxAndEndsWithStatusOne) {
+    ASSERT_NO_FATAL_FAILURE(StartToTheFirstQuestion(
+        {"env", "SDL_VIDEODRIVER=bogus", std::string("WINEDEBUG=") + WineMessages + ",+msgbox"}));
+    const std::string question = box_.id;
+    Answer(box_, "n");
+    Window box;
+    ASSERT_TRUE(WaitForWindow(
+        *program_, [&](const Window& w) { return w.id != question && IsQuestion(w); }, 30000, &box))
+        << "no box came after the question; the program " << program_->State() << ":\n" << Tail(log_);
+    Shell("import -window root png:" + Quoted(EvidencePath("box.png")) + " 2>/dev/null");
+
+    // The line on stderr, and the box's text as wine's box got it (in
+    // quotes, its lines ended by CR LF written as escapes).
+    const std::string log = FileBytes(log_);
+    const std::string lead = "cannot open the 640 x 480 display: ";
+    const size_t line = log.find("\n" + lead);
+    ASSERT_NE(line, std::string::npos) << "no line on stderr:\n" << Tail(log_);
+    std::string said = log.substr(line + 1, log.find('\n', line + 1) - line - 1);
+    if (!said.empty() && said.back() == '\r') said.pop_back();  // the C library's CR LF
+    const size_t trace = log.find("msgbox:", line);
+    ASSERT_NE(trace, std::string::npos) << "no box traced after the line:\n" << Tail(log_);
+    const size_t open = log.find("L\"", trace), close = log.find("\"\n", trace);
+    ASSERT_LT(open, close) << log.substr(trace, 400);
+    std::string shown = log.substr(open + 2, close - open - 2);
+    for (size_t at; (at = shown.find("\\r\\n")) != std::string::npos;) shown.replace(at, 4, " ");
+    EXPECT_EQ(shown, said);
+    EXPECT_GT(said.size(), lead.size()) << "no reason given";
+
+    Answer(box, "Return");
+    EXPECT_EQ(program_->WaitForEnd(30000), 1) << Tail(log_);
 }
 
 // A Data folder the program may not write (one the player has no right to
