@@ -193,11 +193,13 @@ std::string StringFromCharCode(int32_t code);
 // MediaExit instead, so tests can catch it).
 [[noreturn]] void ExitProgram();
 // Tells the player that something failed: the message on stderr, in one
-// line, and in a message box captioned with the application title wherever
-// a display can show one (the video system runs on a driver that shows
-// windows); returns once the player has closed the box. Lines of the box are
-// separated by '\n'. The headless backend shows nothing and keeps the
-// message (headless::ReportedFailures).
+// line, then in a message box captioned with the application title, its
+// lines broken at about 60 characters: the system's own box where there is
+// one (Windows, whatever failed), else SDL's where a display can show it
+// (the video system runs on a driver that shows windows); returns once the
+// player has closed the box. Lines of the message are separated by '\n'.
+// The headless backend shows nothing and keeps the message
+// (headless::ReportedFailures).
 void ReportFailure(const std::string& message);
 // Ends the process with the given status once ReportFailure has told the
 // player (a missing data file, no display).

@@ -294,4 +294,11 @@ bool ReleaseFile(int32_t handle);
 // ------------------------------------------------------------- random
 void ResetRandom();
 
+// ------------------------------------------------------------- message boxes
+// A message box's text in lines of at most `width` characters, broken at
+// spaces (the spaces at a break go), so that a box, as wide as its longest
+// line, fits a small screen. A word longer than the width (a long path) has
+// a line of its own; the text's own line breaks ('\n') stay.
+std::string BreakIntoLines(const std::string& text, size_t width);
+
 }  // namespace media

@@ -93,6 +93,8 @@ inline Rect DrawCentredText(Screen& s, int32_t font, int y, const std::string& t
         if (c >= 'A' && c <= 'Z') cell = c - 'A';
         if (c >= '0' && c <= '9') cell = 26 + (c - '0');
         if (c == '.') cell = 36;
+        if (c == '(') cell = 38;
+        if (c == ')') cell = 39;
         if (cell >= 0) Draw(s, font, cell, x0 + 9 * i, y, layer, blend);
     }
     return Rect{x0, y, 9 * count + 1, ImageFrameHeight(font)};

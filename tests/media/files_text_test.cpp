@@ -7,8 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "headless.h"
+#include "media_internal.h"
 
 namespace {
 
@@ -91,6 +95,37 @@ TEST(Text, StringHelpers) {
     EXPECT_EQ(FirstCharCode(""), -1);
     EXPECT_EQ(FirstCharCode("%"), 37);
     EXPECT_EQ(StringFromCharCode(65), "A");
+}
+
+// A message box's text broken into lines of about 60 characters.
+TEST(Text, BoxLinesAreBrokenAtSpacesWithALongPathAlone) {
+    // Short lines, an empty one and an indented one stay as they are.
+    const std::string shortText = "Kestrion Vigil cannot start:\n\n  Data/Audio/Music/end.ogg\nand 3 more";
+    EXPECT_EQ(media::BreakIntoLines(shortText, 60), shortText);
+    // Words go to a line as long as they fit; the spaces at a break go.
+    EXPECT_EQ(media::BreakIntoLines("one two  three four", 9), "one two\nthree\nfour");
+
+    const std::string path = "Data/Graphics/Levels/Warehouse/Street/Night/Warehouse_strip_long.png";
+    const std::string message = "Kestrion Vigil stops: the data file " + path +
+                                " could not be loaded (damaged, or fewer cells than the game needs).\n"
+                                "The build makes the Data folder: build the game again (see README.md).";
+    const std::string broken = media::BreakIntoLines(message, 60);
+    std::vector<std::string> lines;
+    std::istringstream in(broken);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), path), lines.end()) << broken;
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(line.size() <= 60 || line.find(' ') == std::string::npos) << "too long: " << line;
+        EXPECT_FALSE(line.empty() || line.front() == ' ' || line.back() == ' ') << "[" << line << "]";
+    }
+    // Nothing lost or moved: the same words in the same order.
+    const auto words = [](const std::string& text) {
+        std::vector<std::string> all;
+        std::istringstream in(text);
+        for (std::string word; in >> word;) all.push_back(word);
+        return all;
+    };
+    EXPECT_EQ(words(broken), words(message));
 }
 
 }  // namespace

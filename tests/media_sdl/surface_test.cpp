@@ -6,6 +6,14 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <thread>
+#endif
 
 #include "sdl_support.h"
 #include "test_png.h"
@@ -344,6 +352,37 @@ TEST_F(Drawing, GrabAfterPresentHoldsThePresentedPicture) {
     EXPECT_EQ(surface.At(0, 0), kGrey);
 }
 
+#ifdef _WIN32
+// On Windows the failure shows in the system's box, which waits for the
+// player: a thread of the failing process presses its OK once it shows (a
+// minute at most), so the process goes on to its end.
+void PressOkOnTheFailureBox() {
+    std::thread([] {
+        for (int tries = 0; tries < 600; ++tries) {
+            HWND box = nullptr;
+            EnumWindows(
+                [](HWND w, LPARAM found) -> BOOL {
+                    DWORD process = 0;
+                    GetWindowThreadProcessId(w, &process);
+                    char kind[16] = {};
+                    GetClassNameA(w, kind, sizeof kind);
+                    if (process != GetCurrentProcessId() || !IsWindowVisible(w) || std::string(kind) != "#32770") {
+                        return TRUE;
+                    }
+                    *reinterpret_cast<HWND*>(found) = w;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&box));
+            if (box) {
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+                return;
+            }
+            Sleep(100);
+        }
+    }).detach();
+}
+#endif
+
 TEST(DisplayFailure, NoDisplayGivesOneLineAndStatusOne) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
 #ifdef _WIN32
@@ -355,6 +394,9 @@ TEST(DisplayFailure, NoDisplayGivesOneLineAndStatusOne) {
 #endif
     EXPECT_EXIT(
         {
+#ifdef _WIN32
+            PressOkOnTheFailureBox();
+#endif
             sdltest::UseVideoDriver("no-such-driver");
             InitRuntime();
             InitDisplay();

@@ -2,7 +2,8 @@
 // person would run it: its display questions answered from the keyboard, the
 // title it reaches held against the images' own pixels, the version label
 // shown while C is held, the pointer hidden in full screen, the settings it
-// saves on quitting, and a cancel that ends it before any data file is opened.
+// saves on quitting, a cancel that ends it before any data file is opened,
+// and the boxes that tell of a failure.
 //
 // This program runs on the build machine and drives wine from outside; each
 // test starts one copy of the game and needs an X display of its own
@@ -38,6 +39,7 @@
 #include "screen_model.h"
 #include "shell/assets.h"
 #include "shell/main_flow.h"
+#include "shell/title.h"
 
 bool XPointerShows();  // x_pointer.cpp
 
@@ -623,6 +625,43 @@ TEST_F(WineProgram, AQuestionThatCannotBeShownEndsTheProgramWithAMessage) {
     EXPECT_FALSE(fs::exists(game_.Path() / "Data" / "save.kvg"));
 }
 
+// A display that cannot open (SDL asked for a video driver it does not
+// have): after the first question the program says why in a system box
+// captioned with the game's title, having written the same message to
+// stderr in one line before it; once the box is closed, it ends with status
+// 1. Wine's trace of its message boxes gives the box's text.
+TEST_F(WineProgram, ADisplayThatCannotOpenSaysWhyInABoxAndEndsWithStatusOne) {
+    ASSERT_NO_FATAL_FAILURE(StartToTheFirstQuestion(
+        {"env", "SDL_VIDEODRIVER=bogus", std::string("WINEDEBUG=") + WineMessages + ",+msgbox"}));
+    const std::string question = box_.id;
+    Answer(box_, "n");
+    Window box;
+    ASSERT_TRUE(WaitForWindow(
+        *program_, [&](const Window& w) { return w.id != question && IsQuestion(w); }, 30000, &box))
+        << "no box came after the question; the program " << program_->State() << ":\n" << Tail(log_);
+    Shell("import -window root png:" + Quoted(EvidencePath("box.png")) + " 2>/dev/null");
+
+    // The line on stderr, and the box's text as wine's box got it (in
+    // quotes, its lines ended by CR LF written as escapes).
+    const std::string log = FileBytes(log_);
+    const std::string lead = "cannot open the 640 x 480 display: ";
+    const size_t line = log.find("\n" + lead);
+    ASSERT_NE(line, std::string::npos) << "no line on stderr:\n" << Tail(log_);
+    std::string said = log.substr(line + 1, log.find('\n', line + 1) - line - 1);
+    if (!said.empty() && said.back() == '\r') said.pop_back();  // the C library's CR LF
+    const size_t trace = log.find("msgbox:", line);
+    ASSERT_NE(trace, std::string::npos) << "no box traced after the line:\n" << Tail(log_);
+    const size_t open = log.find("L\"", trace), close = log.find("\"\n", trace);
+    ASSERT_LT(open, close) << log.substr(trace, 400);
+    std::string shown = log.substr(open + 2, close - open - 2);
+    for (size_t at; (at = shown.find("\\r\\n")) != std::string::npos;) shown.replace(at, 4, " ");
+    EXPECT_EQ(shown, said);
+    EXPECT_GT(said.size(), lead.size()) << "no reason given";
+
+    Answer(box, "Return");
+    EXPECT_EQ(program_->WaitForEnd(30000), 1) << Tail(log_);
+}
+
 // A Data folder the program may not write (one the player has no right to
 // change): quitting from the title tells the player in a box, captioned
 // with the game's title, that the settings were not saved, and the file
@@ -690,22 +729,76 @@ TEST_F(WineProgram, AnUnwritableDataFolderShowsTheSettingsWereNotSavedAndKeepsTh
     EXPECT_NE(FileBytes(log_).find("\nKestrion Vigil could not save its settings"), std::string::npos) << Tail(log_);
 }
 
-// X pressed on the title at irregular moments, each press a layout change:
-// the layout saved on quitting is the number of presses modulo six, none
-// lost to the title's later look at X in its scan of the typed letters.
+// X pressed on the title again and again, each press a layout change that
+// the label under the title names. The title takes a key only when exactly
+// one press came since its last look, so each press waits for the label of
+// the layout before it (whatever the program's stalls), then a further
+// irregular while: the presses fall at every point of the title's frames.
+// The layout saved on quitting is the number of presses modulo six.
 TEST_F(WineProgram, EveryPressOfXOnTheTitleChangesTheLayout) {
     LoadImagesOnce();
     ASSERT_NO_FATAL_FAILURE(StartInAWindowToTheTitle());
     Pause(1000);  // the title forgets the keys pressed while it faded in
 
-    // One xdotool run presses them all, 150 to 450 ms apart: never two in
-    // one frame of the title, at every point of its frames.
-    constexpr int Presses = 55;
+    // The title with each layout's label, and the band that shows it.
+    Rect maker{};
+    std::vector<Screen> labelled(ControlLayoutCount, TitleBase(&maker));
+    Rect band{};
+    for (int i = 0; i < ControlLayoutCount; ++i) {
+        const ControlLayout& layout = ControlSchemeTable[i];
+        band = e2e::DrawCentredText(labelled[i], SilverfontImage, 405,
+                                    std::string("CONTROL ") + layout.letter + " " + layout.label, 3, Blend::Light);
+    }
+    band = Rect{0, band.y, e2e::Width, band.h};
+
+    constexpr int Presses = 29;
     std::mt19937 random(17);
-    std::uniform_int_distribution<int> gap(150, 449);
-    std::string presses = "xdotool";
-    for (int i = 0; i < Presses; ++i) presses += " key x sleep 0." + std::to_string(gap(random));
-    Shell(presses + " 2>/dev/null");
+    std::uniform_int_distribution<int> after(0, 300);
+    // Which layout's label the band shows (-1 none).
+    const auto labelShown = [&](const Screen& seen) {
+        for (int i = 0; i < ControlLayoutCount; ++i) {
+            if (Matches(seen, labelled[i], band)) return i;
+        }
+        return -1;
+    };
+    media::Picture p;
+    for (int press = 1; press <= Presses; ++press) {
+        const int scheme = press % ControlLayoutCount;
+        Shell("xdotool key x 2>/dev/null");
+        // Ten seconds: longer than any stall of the program the other tests
+        // live with. What the band showed meanwhile is told with the time of
+        // each change.
+        const auto pressed = std::chrono::steady_clock::now();
+        std::string showing = "nothing (no screenshot)";
+        int label = -2;
+        Screen seen;
+        while (label != scheme && std::chrono::steady_clock::now() < pressed + std::chrono::seconds(10) &&
+               program_->running()) {
+            if (Screenshot(&p, shot_)) {
+                seen = Cut(p, titleX_, titleY_);
+                const int now = labelShown(seen);
+                if (now != label) {
+                    char at[32];
+                    std::snprintf(at, sizeof at, " at %.1f s",
+                                  std::chrono::duration<double>(std::chrono::steady_clock::now() - pressed).count());
+                    const std::string what =
+                        now < 0 ? std::string("no label") : std::string("layout ") + ControlSchemeTable[now].letter;
+                    showing = (label == -2 ? "" : showing + ", then ") + what + at;
+                    label = now;
+                }
+            }
+            if (label != scheme) Pause(50);
+        }
+        if (label != scheme) {
+            const std::string name = "press-" + std::to_string(press);
+            e2e::SavePng(seen, EvidencePath(name + "-seen.png"));
+            e2e::SavePng(labelled[scheme], EvidencePath(name + "-expected.png"));
+            FAIL() << "press " << press << " of X: layout " << ControlSchemeTable[scheme].letter
+                   << "'s label did not show within 10 s; the screen showed " << showing << " (" << name
+                   << "-seen.png); the program " << program_->State();
+        }
+        Pause(after(random));
+    }
     Pause(500);
     Shell("xdotool key Escape 2>/dev/null");
     ASSERT_EQ(program_->WaitForEnd(30000), 0) << Tail(log_);
@@ -714,7 +807,7 @@ TEST_F(WineProgram, EveryPressOfXOnTheTitleChangesTheLayout) {
     ASSERT_EQ(saved.size(), 24u);
     int32_t scheme = 0;
     std::memcpy(&scheme, saved.data() + 4, sizeof scheme);
-    EXPECT_EQ(scheme, Presses % 6) << "the saved layout after " << Presses << " presses of X";
+    EXPECT_EQ(scheme, Presses % ControlLayoutCount) << "the saved layout after " << Presses << " presses of X";
 }
 
 // The archive a player is handed holds one folder with the stripped program

@@ -1,5 +1,7 @@
 // The game's string helpers. Game text is plain ASCII; characters are
 // handled as unsigned bytes.
+#include <algorithm>
+
 #include "media_internal.h"
 
 std::string StringFromInt(int32_t n) { return std::to_string(n); }
@@ -47,4 +49,29 @@ int32_t FirstCharCode(const std::string& s) { return s.empty() ? -1 : static_cas
 std::string StringFromCharCode(int32_t code) {
     if (code < 0 || code > 255) return {};
     return std::string(1, static_cast<char>(code));
+}
+
+std::string media::BreakIntoLines(const std::string& text, size_t width) {
+    std::string out;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        // The line from `start` to `end` in pieces, each as many words as fit
+        // the width, or one word alone where it does not fit. A piece keeps
+        // the line's indent.
+        size_t from = start;
+        while (end - from > width) {
+            const size_t word = text.find_first_not_of(' ', from);
+            size_t cut = text.rfind(' ', from + width);
+            if (cut == std::string::npos || cut < word) cut = text.find(' ', word);
+            const size_t next = cut < end ? text.find_first_not_of(' ', cut) : std::string::npos;
+            if (next == std::string::npos || next >= end) break;  // one word to the line's end
+            out.append(text, from, text.find_last_not_of(' ', cut) + 1 - from).push_back('\n');
+            from = next;
+        }
+        out.append(text, from, end - from);
+        if (end == text.size()) return out;
+        out.push_back('\n');
+        start = end + 1;
+    }
 }

@@ -31,7 +31,8 @@ Asked AskYesNoCancel(const std::string& title, const std::string& text, bool ser
 
 // Shows a failure in the system's own message box with an OK button, above
 // every window, and returns once it is closed; `text` has its lines
-// separated by '\n'. Returns false where the system has no such box.
+// separated by '\n'. It needs no display opened before. Returns false where
+// the system has no such box.
 bool ShowFailure(const std::string& title, const std::string& text);
 
 // Has the C library give blocks of memory as large as pictures back to the

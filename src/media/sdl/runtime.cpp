@@ -26,6 +26,10 @@ std::unordered_map<int32_t, TickTimer> g_timers;
 
 std::string g_title;
 
+// A message box's lines are broken at about this many characters: the
+// boxes, as wide as their longest line, then fit an 800 x 600 screen.
+constexpr size_t BoxLineWidth = 60;
+
 int64_t TicksSinceStart(const TickTimer& t, Clock::time_point now) {
     const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now - t.start).count();
     return ns * t.hertz / 1000000000;
@@ -92,6 +96,7 @@ int32_t AskYesNoCancel(const std::string& text, int32_t serious) {
             message += text[i];
         }
     }
+    message = media::BreakIntoLines(message, sdlmedia::BoxLineWidth);
     int32_t systemAnswer = 0;
     std::string why;
     switch (media::os::AskYesNoCancel(sdlmedia::g_title, message, serious != 0, &systemAnswer, &why)) {
@@ -170,13 +175,16 @@ void ReportFailure(const std::string& message) {
     // The line first: it stays even when no box can be shown.
     std::fprintf(stderr, "%s\n", sdlmedia::OneLine(message).c_str());
     std::fflush(stderr);
-    // Without a running video system there is no display to show a box on
-    // (SDL would still try to reach one); on the drivers that show nothing
-    // SDL would put its box on whatever X display it finds, and wait there.
+    const std::string shown = media::BreakIntoLines(message, sdlmedia::BoxLineWidth);
+    // The system's own box needs no video system: whatever failed, even the
+    // display itself, the player sees it.
+    if (media::os::ShowFailure(sdlmedia::g_title, shown)) return;
+    // SDL's box needs a running video system (without one SDL would still
+    // try to reach a display); on the drivers that show nothing it would put
+    // its box on whatever X display it finds, and wait there.
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || sdlmedia::VideoDriverShowsNothing()) return;
-    if (media::os::ShowFailure(sdlmedia::g_title, message)) return;
     SDL_Window* over = sdlmedia::DisplayIsOpen() ? sdlmedia::TheDisplay().window : nullptr;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, sdlmedia::g_title.c_str(), message.c_str(), over);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, sdlmedia::g_title.c_str(), shown.c_str(), over);
 }
 
 void FailAndExit(const std::string& message, int32_t status) {
