@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fresh_dir.h"
 #include "headless.h"
 #include "media_internal.h"
 #include "test_png.h"
@@ -18,10 +19,8 @@ class Images : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::Reset();
-        dir = std::filesystem::temp_directory_path() /
-              ("sw_images_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
+        dir = testdirs::FreshTempDir("sw_images_");
+        ASSERT_FALSE(dir.empty());
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::string Path(const char* name) { return (dir / name).string(); }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "fresh_dir.h"
 #include "headless.h"
 #include "media_internal.h"
 
@@ -11,12 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path TempDir() {
-    const fs::path dir = fs::temp_directory_path() /
-                         ("sw_savepng_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    fs::create_directories(dir);
-    return dir;
-}
+fs::path TempDir() { return testdirs::FreshTempDir("sw_savepng_"); }
 
 // Frame `frame` of a 3 x 2 image gets a colour per pixel that differs by
 // frame; pixel (1, 0) takes the mask colour (black).
@@ -35,6 +31,7 @@ void Paint(int32_t image, int32_t frame) {
 TEST(SaveImagePng, TheChosenFrameReadsBackWithItsSeeThroughPixels) {
     headless::Reset();
     const fs::path dir = TempDir();
+    ASSERT_FALSE(dir.empty());
     SetMaskColour(0, 0, 0);
     const int32_t image = CreateBlankImage(3, 2, 2, ImageMasked);
     Paint(image, 0);
@@ -61,6 +58,7 @@ TEST(SaveImagePng, TheChosenFrameReadsBackWithItsSeeThroughPixels) {
 TEST(SaveImagePng, NothingIsWrittenForABadImageFrameOrPath) {
     headless::Reset();
     const fs::path dir = TempDir();
+    ASSERT_FALSE(dir.empty());
     const int32_t image = CreateBlankImage(4, 4, 1, 0);
     const std::string path = (dir / "out.png").string();
     EXPECT_EQ(SaveImagePng(0, 0, path), 0);

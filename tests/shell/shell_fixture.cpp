@@ -15,9 +15,9 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <random>
 #include <thread>
 
+#include "fresh_dir.h"
 #include "headless.h"
 #include "play/stage_loop.h"
 #include "shell/main_flow.h"
@@ -148,17 +148,7 @@ void MakeDataFolder(const std::string& root) {
     for (const SectionStrip& strip : SectionStrips) WriteBytes(root + "/" + strip.path, "");
 }
 
-std::string MakeTempDir() {
-    // create_directory says whether it made the folder, so two test
-    // processes never share one.
-    std::random_device seed;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path dir = fs::temp_directory_path() / ("shelltest-" + std::to_string(seed()));
-        std::error_code ec;
-        if (fs::create_directory(dir, ec)) return dir.string();
-    }
-    return "";
-}
+std::string MakeTempDir() { return testdirs::FreshTempDir("shelltest-").string(); }
 
 void RemoveTree(const std::string& path) {
     std::error_code ec;
