@@ -4,18 +4,20 @@
 // once more for every voice file, with that one file silenced (its samples
 // zeroed, so it keeps its length and its channel stays busy as long): the
 // difference of the two recordings is that file's lines, the second
-// recording the rest of the mix. Sound never steers play, and the final
-// states must agree. Prints per section:
+// recording the rest of the mix; the four screams are also silenced together
+// (enemies killed at once cry together). Sound never steers play, and the
+// final states must agree. Prints per section:
 //   hot      share of 50 ms windows whose peak reaches -1 dBFS (the output
 //            limiter's ceiling lies just above)
 //   flat     longest run of one sample value at or above half scale, on
 //            either side (a squashed or clipped peak)
-//   speech, cry, warning, roar, scream
-//            how loud the quietest line of each kind is against the rest of
+//   speech, cry, warning, roar, scream, screams
+//            how loud the quietest phrase of each kind is against the rest of
 //            the mix where it sounds, in dB (the data's loudness meter, over
-//            the line's loudest 400 ms): the hero's spoken lines and his cry,
-//            the machine's warning and its roar, the enemies' death screams;
-//            then how many of each were heard
+//            the phrase's loudest 400 ms; see dg::HearPart): the hero's
+//            spoken lines and his cry, the machine's warning and its roar,
+//            one enemy scream file, the screams together; then how many of
+//            each were heard
 //   loudness the whole mix, and its loudest 3 s, in the data's loudness
 //            scale (dB of the power on both speakers, ear-weighted)
 //
@@ -55,22 +57,30 @@ constexpr int32_t HalfScale = 16384;
 const int32_t HotLevel = static_cast<int32_t>(std::ceil(32768.0 * std::pow(10.0, -1.0 / 20.0)));  // -1 dBFS
 
 // The kinds of line, in the order they are printed.
-enum Kind { Speech, Cry, Warning, Roar, Scream, KindCount };
-const char* const KindNames[KindCount] = {"speech", "cry", "warning", "roar", "scream"};
+enum Kind { Speech, Cry, Warning, Roar, Scream, Screams, KindCount };
+const char* const KindNames[KindCount] = {"speech", "cry", "warning", "roar", "scream", "screams"};
 
-// Every voice file a section can play, each measured on its own.
+// Every voice file a section can play, each measured on its own; and the
+// enemies' screams once more all together (two enemies killed at once cry
+// together: the player hears a cry, whichever file it is).
 const struct {
-    const char* file;  // under Audio/Voice
+    const char* file;  // under Audio/Voice, without ".wav"
     Kind kind;
 } Voices[] = {
     {"BeTrouble", Speech},    {"ComeWithMe", Speech},   {"DeadAlive", Speech},    {"DropIt", Speech},
     {"Thankyou", Speech},     {"StoneHarbor", Speech},  {"YourMove", Speech},     {"RemainSilent", Speech},
     {"KestArgh", Cry},        {"KR20sec", Warning},     {"KRroar", Roar},         {"Enemyscream1", Scream},
-    {"Enemyscream2", Scream}, {"Enemyscream3", Scream}, {"Enemyscream4", Scream},
+    {"Enemyscream2", Scream}, {"Enemyscream3", Scream}, {"Enemyscream4", Scream}, {"Enemyscream1-4", Screams},
 };
 constexpr int VoiceCount = static_cast<int>(sizeof(Voices) / sizeof(Voices[0]));
 
-std::string VoicePath(int v) { return std::string("Audio/Voice/") + Voices[v].file + ".wav"; }
+// Whether the Data folder's file `rel` is one that voice v silences.
+bool Silences(int v, const std::string& rel) {
+    const std::string file = Voices[v].file, dir = "Audio/Voice/";
+    if (Voices[v].kind != Screams) return rel == dir + file + ".wav";
+    const std::string family = dir + "Enemyscream";  // Enemyscream1.wav to Enemyscream4.wav
+    return rel.size() == family.size() + 5 && rel.starts_with(family) && rel.ends_with(".wav");
+}
 
 std::string ReadBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -96,9 +106,8 @@ std::string Silenced(std::string wav) {
     return wav;
 }
 
-// A copy of the Data folder (links to its files) in which the file `silent`
-// (relative to the folder) is silenced.
-bool MakeVariant(const fs::path& data, const fs::path& to, const std::string& silent) {
+// A copy of the Data folder (links to its files) in which voice v is silenced.
+bool MakeVariant(const fs::path& data, const fs::path& to, int v) {
     std::error_code ec;
     fs::remove_all(to, ec);
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(data)) {
@@ -106,7 +115,7 @@ bool MakeVariant(const fs::path& data, const fs::path& to, const std::string& si
         const std::string rel = e.path().lexically_relative(data).generic_string();
         const fs::path target = to / rel;
         fs::create_directories(target.parent_path());
-        if (rel == silent) {
+        if (Silences(v, rel)) {
             std::ofstream(target, std::ios::binary) << Silenced(ReadBytes(e.path()));
         } else {
             fs::create_symlink(fs::absolute(e.path()), target, ec);
@@ -137,10 +146,14 @@ Recording Record(const fs::path& data, int32_t stage, int64_t passes, const fs::
     media::Sound s;
     if (!media::DecodeWav(wav.string(), s, nullptr) || s.channels != 2) return out;
     out.mix = std::move(s.samples);
-    if (!keep) fs::remove(wav);
     std::istringstream lines(ReadBytes(json));
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) out.finalState = line;
+    if (!keep) {
+        std::error_code ec;
+        fs::remove(wav, ec);
+        fs::remove(json, ec);
+    }
     out.ok = true;
     return out;
 }
@@ -256,7 +269,7 @@ int main(int argc, char** argv) {
     std::vector<fs::path> folders = {data};
     for (int v = 0; v < VoiceCount; ++v) {
         folders.push_back(out / Voices[v].file / "Data");
-        if (!MakeVariant(data, folders.back(), VoicePath(v))) {
+        if (!MakeVariant(data, folders.back(), v)) {
             std::fprintf(stderr, "mix_headroom_bench: cannot make %s\n", folders.back().string().c_str());
             return 1;
         }

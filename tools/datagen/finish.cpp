@@ -37,13 +37,14 @@ double ClassLevel(SoundClass c) {
     switch (c) {
         case SoundClass::Music: return -24.0;
         case SoundClass::Voice: return -13.0;
-        case SoundClass::Warning: return -19.0;
+        case SoundClass::Warning: return -15.0;
         case SoundClass::Beep: return -28.5;
         case SoundClass::HeroGun: return -23.0;
         case SoundClass::EnemyGun: return -28.0;
         case SoundClass::Blast: return -23.0;
         case SoundClass::Impact: return -31.0;
-        case SoundClass::Cry: return -25.0;
+        case SoundClass::Cry: return -16.8;
+        case SoundClass::Roar: return -24.0;
         case SoundClass::Machine: return -27.0;
         case SoundClass::Movement: return -37.0;
         case SoundClass::Pickup: return -22.0;
@@ -55,14 +56,15 @@ double ClassLevel(SoundClass c) {
 double ClassPeak(SoundClass c) {
     switch (c) {
         case SoundClass::Music: return -1.0;
-        case SoundClass::Voice: return -5.5;
-        case SoundClass::Warning: return -12.0;
+        case SoundClass::Voice: return -7.5;
+        case SoundClass::Warning: return -6.0;
         case SoundClass::Beep: return -12.0;
         case SoundClass::HeroGun: return -10.5;
         case SoundClass::EnemyGun: return -16.0;
         case SoundClass::Blast: return -13.0;
         case SoundClass::Impact: return -21.0;
-        case SoundClass::Cry: return -14.0;
+        case SoundClass::Cry: return -12.0;
+        case SoundClass::Roar: return -15.5;
         case SoundClass::Machine: return -15.0;
         case SoundClass::Movement: return -21.0;
         case SoundClass::Pickup: return -10.0;
@@ -129,10 +131,14 @@ void RemoveOffset(std::vector<float>& samples, int channels, bool loop) {
 
 void FinishEffect(std::vector<float>& mono, const SoundUse& use, bool loop) {
     RemoveOffset(mono, 1, loop);
-    const bool speech = use.cls == SoundClass::Voice || use.cls == SoundClass::Warning;
-    if (speech) {
+    // Speech, screams and the roar are limited rather than bent.
+    const bool speech = use.cls == SoundClass::Voice || use.cls == SoundClass::Warning || use.cls == SoundClass::Cry ||
+                        use.cls == SoundClass::Roar;
+    if (use.cls == SoundClass::Voice || use.cls == SoundClass::Roar) {
         // Turning the phase of the low voice band evens out the lopsided
-        // peaks of speech: more loudness under the same ceiling.
+        // peaks of speech: more loudness under the same ceiling. (The
+        // warning and the screams come squared off by their makers: turned,
+        // their peaks would only come back.)
         for (double f : {120.0, 240.0, 480.0, 960.0}) {
             Biquad turn;
             turn.AllPass(f, 0.7);

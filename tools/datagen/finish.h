@@ -14,7 +14,9 @@ constexpr double kCeiling = 0.891;
 
 // The loudness each class is heard at (see EventLoudness and LongLoudness):
 // voices clearly over the music, the guns over it, the beeps no louder than
-// the guns, small noises under it.
+// the guns, small noises under it; the enemies' screams and the machine's
+// warning close under the hero's voice, so that a kill or the machine's
+// entrance is heard over the fight.
 double ClassLevel(SoundClass c);
 
 // The highest peak of a class as the game plays it (at its volume), in dBFS:
@@ -37,7 +39,8 @@ void RemoveOffset(std::vector<float>& samples, int channels, bool loop);
 
 // A mono sound effect or voice line, any level in: out with its offset taken
 // out and raised or lowered to its class's level, the peaks bent under its
-// class's peak (which also thickens short bangs; speech is limited instead).
+// class's peak (which also thickens short bangs; speech, screams and the roar
+// are limited instead).
 void FinishEffect(std::vector<float>& mono, const SoundUse& use, bool loop);
 
 // A piece of music: its offset taken out, then a fixed gain (so an intro and

@@ -98,6 +98,7 @@ const char* ClassName(SoundClass c) {
         case SoundClass::Blast: return "blast";
         case SoundClass::Impact: return "impact";
         case SoundClass::Cry: return "cry";
+        case SoundClass::Roar: return "roar";
         case SoundClass::Machine: return "machine";
         case SoundClass::Movement: return "movement";
         case SoundClass::Pickup: return "pickup";
@@ -152,7 +153,7 @@ const SoundUse kSoundUses[] = {
     {"Data/Audio/Voice/Enemyscream2.wav", SoundClass::Cry, 1.0, false},
     {"Data/Audio/Voice/Enemyscream3.wav", SoundClass::Cry, 1.0, false},
     {"Data/Audio/Voice/Enemyscream4.wav", SoundClass::Cry, 1.0, false},
-    {"Data/Audio/Voice/KRroar.wav", SoundClass::Cry, 1.0, false},
+    {"Data/Audio/Voice/KRroar.wav", SoundClass::Roar, 1.0, false},
     {"Data/Audio/Sfx/Motorbike.wav", SoundClass::Machine, 1.0, false},
     {"Data/Audio/Sfx/Chainattack.wav", SoundClass::Machine, 0.8, false},
     {"Data/Audio/Sfx/Chainidle.wav", SoundClass::Machine, 0.8, false},
@@ -188,7 +189,10 @@ std::vector<PartHeard> HearPart(const std::vector<float>& part, const std::vecto
     const size_t gap = static_cast<size_t>(0.15 * kRate), shortest = static_cast<size_t>(0.1 * kRate);
     const size_t window = static_cast<size_t>(0.4 * kRate), step = static_cast<size_t>(0.01 * kRate);
     const size_t warmUp = static_cast<size_t>(0.1 * kRate);  // the filters settle before the span
-    auto sounds = [&](size_t i) { return part[2 * i] != 0.0f || part[2 * i + 1] != 0.0f; };
+    // Under -60 dBFS a part is not heard in any mix (and the rounding and the
+    // output limiter leave no more than that of a silenced sound behind).
+    const float floor = 0.001f;
+    auto sounds = [&](size_t i) { return std::fabs(part[2 * i]) >= floor || std::fabs(part[2 * i + 1]) >= floor; };
     // The power on the two speakers, weighted, of frames from..to of a
     // recording, summed from `from`: sums[k] holds frames from..from+k-1.
     auto powerSums = [&](const std::vector<float>& mix, size_t from, size_t to) {

@@ -280,6 +280,7 @@ Wave Scream(Rng& r, double len, double f0, double f1, double rasp, bool gurgle) 
         double s = fa.Run(src) + 0.7 * fb.Run(src) + 0.3 * fc.Run(src);
         w[i] = static_cast<float>(s * Ahr(t, 0.03, len * 0.5, len * 0.5 - 0.03));
     }
+    Overdrive(w, 10.0);  // a throat torn open: dense, so it carries over a fight without peaking higher
     FadeEdges(w, 1, 30);
     return w;
 }

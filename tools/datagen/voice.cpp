@@ -135,7 +135,12 @@ Wave Robot(const Wave& in, double ringHz, double comb, double crushBits, double 
     return w;
 }
 
-Wave Line(const std::string& text, double maxLen) { return Robot(SpeakWithin(text, maxLen - 0.05, 38), 45, 0.004, 7, 1.5); }
+// A spoken line, its syllables evened out first: as loud under a lower peak.
+Wave Spoken(const std::string& text, double maxLen, int wpm = 150) {
+    return Robot(Evened(SpeakWithin(text, maxLen, 38, wpm), 12), 45, 0.004, 7, 1.5);
+}
+
+Wave Line(const std::string& text, double maxLen) { return Spoken(text, maxLen - 0.05); }
 
 Wave BeTrouble(Rng&) { return Line("Citizen. Do not be trouble.", 1.6); }
 Wave ComeWithMe(Rng&) { return Line("Come along quietly.", 1.6); }
@@ -158,7 +163,7 @@ Wave KestArgh(Rng& r) {
         double src = o.Saw(150 - 60 * k) + 0.2 * (r.Uniform() * 2 - 1);
         g[i] = static_cast<float>((f1.Run(src) + 0.6 * f2.Run(src)) * Ahr(t, 0.015, 0.15, 0.195));
     }
-    Wave w = Robot(g, 40, 0.005, 6, 2.0);
+    Wave w = Robot(Evened(g, 12), 40, 0.005, 6, 2.0);
     w.resize(Samples(0.42));
     FadeEdges(w, 1, 20);
     return w;
@@ -169,16 +174,23 @@ Wave Prime(Rng&) {
     Wave w(Samples(5.0));
     const char* lines[3] = {"Primary target down.", "The city is quiet.", "For tonight."};
     const double at[3] = {0.05, 2.05, 4.05}, len[3] = {1.2, 1.0, 0.7};
-    for (int k = 0; k < 3; ++k) MixInto(w, Robot(SpeakWithin(lines[k], len[k], 38, 140), 45, 0.004, 7, 1.5), Samples(at[k]), 1.0);
+    for (int k = 0; k < 3; ++k) MixInto(w, Spoken(lines[k], len[k], 140), Samples(at[k]), 1.0);
     w.resize(Samples(5.0));
     FadeEdges(w, 1, 30);
     return w;
 }
 
+// The machine's warning comes through its own loudspeaker, a horn driven
+// hard: the words evened out, the low end cut and the wave squared off, so it
+// carries over a fight without peaking any higher.
 Wave Kr20sec(Rng&) {
     Wave v = SpeakWithin("Warning. Enforcement unit active. Hostiles in sector.", 2.55, 10, 170);
-    Wave low = Resample(v, 1.08);  // deeper
-    return Robot(low, 70, 0.009, 5, 5.0);
+    Wave w = Robot(Evened(Resample(v, 1.08), 20), 70, 0.009, 5, 5.0);  // deeper
+    Biquad horn[2];
+    for (Biquad& h : horn) h.HighPass(1000, 0.7);
+    for (float& x : w) x = static_cast<float>(horn[1].Run(horn[0].Run(x)));
+    Overdrive(w, 8.0);
+    return w;
 }
 
 }  // namespace
