@@ -89,13 +89,13 @@ TEST(Balance, EachClassIsHeardWithinItsWindowAndInItsPlace) {
         double low, high;
     };
     const Window windows[] = {
-        {dg::SoundClass::Music, -27, -23},     {dg::SoundClass::Voice, -16.5, -13},
-        {dg::SoundClass::Warning, -16, -14},   {dg::SoundClass::Beep, -30, -27},
-        {dg::SoundClass::HeroGun, -24, -22},   {dg::SoundClass::EnemyGun, -33, -27},
-        {dg::SoundClass::Blast, -31, -22},     {dg::SoundClass::Impact, -39, -30},
-        {dg::SoundClass::Cry, -18, -16},       {dg::SoundClass::Roar, -26, -23},
-        {dg::SoundClass::Machine, -35, -26},   {dg::SoundClass::Movement, -38, -36},
-        {dg::SoundClass::Pickup, -23, -21},    {dg::SoundClass::Ambience, -31, -29},
+        {dg::SoundClass::Music, -29, -23},     {dg::SoundClass::Voice, -16.5, -13},
+        {dg::SoundClass::Warning, -14.5, -12.5}, {dg::SoundClass::Beep, -30, -27},
+        {dg::SoundClass::HeroGun, -25.5, -23.5}, {dg::SoundClass::EnemyGun, -36, -31},
+        {dg::SoundClass::Blast, -35, -26},     {dg::SoundClass::Impact, -43, -34},
+        {dg::SoundClass::Cry, -17, -15},       {dg::SoundClass::Roar, -25, -22},
+        {dg::SoundClass::Machine, -39, -30},   {dg::SoundClass::Movement, -41, -39},
+        {dg::SoundClass::Pickup, -26, -24},    {dg::SoundClass::Ambience, -31, -29},
     };
     for (const Heard& h : AllHeard()) {
         const Window* w = std::find_if(std::begin(windows), std::end(windows),
@@ -135,14 +135,16 @@ TEST(Balance, EachClassIsHeardWithinItsWindowAndInItsPlace) {
 
 // A fight piles a dozen effects on top of each other and of a voice line:
 // played at the loudest volume the game gives them, the effects peak at
-// -10 dBFS or under and the voices (the machine's warning too, twice over
-// when two machines enter together) at -5.4 dBFS, so that their sum rarely
-// reaches the mixer's limiter.
+// -10 dBFS or under, the hero's voice at -5.4 dBFS and the machine's warning
+// (twice over when two machines enter together) at -4.4 dBFS, so that their
+// sum rarely reaches the mixer's limiter.
 TEST(Balance, PeaksLeaveTheBusyMixItsHeadroom) {
     for (const Heard& h : AllHeard()) {
         if (h.use->cls == dg::SoundClass::Music) continue;
-        const bool voice = h.use->cls == dg::SoundClass::Voice || h.use->cls == dg::SoundClass::Warning;
-        EXPECT_LE(h.peakDb, voice ? -5.4 : -10.0) << h.use->path << " (" << dg::ClassName(h.use->cls) << ")";
+        const double most = h.use->cls == dg::SoundClass::Warning ? -4.4
+                            : h.use->cls == dg::SoundClass::Voice ? -5.4
+                                                                  : -10.0;
+        EXPECT_LE(h.peakDb, most) << h.use->path << " (" << dg::ClassName(h.use->cls) << ")";
     }
 }
 

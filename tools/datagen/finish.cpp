@@ -37,17 +37,17 @@ double ClassLevel(SoundClass c) {
     switch (c) {
         case SoundClass::Music: return -24.0;
         case SoundClass::Voice: return -13.0;
-        case SoundClass::Warning: return -15.0;
+        case SoundClass::Warning: return -13.5;
         case SoundClass::Beep: return -28.5;
-        case SoundClass::HeroGun: return -23.0;
-        case SoundClass::EnemyGun: return -28.0;
-        case SoundClass::Blast: return -23.0;
-        case SoundClass::Impact: return -31.0;
-        case SoundClass::Cry: return -16.8;
-        case SoundClass::Roar: return -24.0;
-        case SoundClass::Machine: return -27.0;
-        case SoundClass::Movement: return -37.0;
-        case SoundClass::Pickup: return -22.0;
+        case SoundClass::HeroGun: return -24.5;
+        case SoundClass::EnemyGun: return -32.0;
+        case SoundClass::Blast: return -27.0;
+        case SoundClass::Impact: return -35.0;
+        case SoundClass::Cry: return -15.6;
+        case SoundClass::Roar: return -23.0;
+        case SoundClass::Machine: return -31.0;
+        case SoundClass::Movement: return -40.0;
+        case SoundClass::Pickup: return -25.0;
         case SoundClass::Ambience: return -30.0;
     }
     return -24.0;
@@ -56,18 +56,18 @@ double ClassLevel(SoundClass c) {
 double ClassPeak(SoundClass c) {
     switch (c) {
         case SoundClass::Music: return -1.0;
-        case SoundClass::Voice: return -7.5;
-        case SoundClass::Warning: return -6.0;
+        case SoundClass::Voice: return -5.5;
+        case SoundClass::Warning: return -4.5;
         case SoundClass::Beep: return -12.0;
-        case SoundClass::HeroGun: return -10.5;
-        case SoundClass::EnemyGun: return -16.0;
-        case SoundClass::Blast: return -13.0;
-        case SoundClass::Impact: return -21.0;
-        case SoundClass::Cry: return -12.0;
-        case SoundClass::Roar: return -15.5;
-        case SoundClass::Machine: return -15.0;
-        case SoundClass::Movement: return -21.0;
-        case SoundClass::Pickup: return -10.0;
+        case SoundClass::HeroGun: return -12.0;
+        case SoundClass::EnemyGun: return -17.5;
+        case SoundClass::Blast: return -17.0;
+        case SoundClass::Impact: return -25.0;
+        case SoundClass::Cry: return -11.0;
+        case SoundClass::Roar: return -15.0;
+        case SoundClass::Machine: return -19.0;
+        case SoundClass::Movement: return -24.0;
+        case SoundClass::Pickup: return -13.0;
         case SoundClass::Ambience: return -12.0;
     }
     return -1.0;

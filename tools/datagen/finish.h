@@ -15,8 +15,9 @@ constexpr double kCeiling = 0.891;
 // The loudness each class is heard at (see EventLoudness and LongLoudness):
 // voices clearly over the music, the guns over it, the beeps no louder than
 // the guns, small noises under it; the enemies' screams and the machine's
-// warning close under the hero's voice, so that a kill or the machine's
-// entrance is heard over the fight.
+// warning close under the hero's voice, and every effect of a fight (guns,
+// blasts, hits, engines) far enough under the voices that a line, a kill's
+// scream or the machine's entrance is heard over it.
 double ClassLevel(SoundClass c);
 
 // The highest peak of a class as the game plays it (at its volume), in dBFS:

@@ -163,7 +163,7 @@ Wave KestArgh(Rng& r) {
         double src = o.Saw(150 - 60 * k) + 0.2 * (r.Uniform() * 2 - 1);
         g[i] = static_cast<float>((f1.Run(src) + 0.6 * f2.Run(src)) * Ahr(t, 0.015, 0.15, 0.195));
     }
-    Wave w = Robot(Evened(g, 12), 40, 0.005, 6, 2.0);
+    Wave w = Robot(Evened(g, 12), 40, 0.005, 6, 5.0);  // strained: driven harder than his lines
     w.resize(Samples(0.42));
     FadeEdges(w, 1, 20);
     return w;
