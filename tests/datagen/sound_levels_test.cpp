@@ -90,7 +90,7 @@ TEST(Balance, EachClassIsHeardWithinItsWindowAndInItsPlace) {
     };
     const Window windows[] = {
         {dg::SoundClass::Music, -29, -23},     {dg::SoundClass::Voice, -16.5, -13},
-        {dg::SoundClass::Warning, -14.5, -12.5}, {dg::SoundClass::Beep, -30, -27},
+        {dg::SoundClass::Warning, -11.5, -10}, {dg::SoundClass::Beep, -30, -27},
         {dg::SoundClass::HeroGun, -25.5, -23.5}, {dg::SoundClass::EnemyGun, -36, -31},
         {dg::SoundClass::Blast, -35, -26},     {dg::SoundClass::Impact, -43, -34},
         {dg::SoundClass::Cry, -17, -15},       {dg::SoundClass::Roar, -25, -22},
@@ -136,12 +136,12 @@ TEST(Balance, EachClassIsHeardWithinItsWindowAndInItsPlace) {
 // A fight piles a dozen effects on top of each other and of a voice line:
 // played at the loudest volume the game gives them, the effects peak at
 // -10 dBFS or under, the hero's voice at -5.4 dBFS and the machine's warning
-// (twice over when two machines enter together) at -4.4 dBFS, so that their
+// (twice over when two machines enter together) at -4.9 dBFS, so that their
 // sum rarely reaches the mixer's limiter.
 TEST(Balance, PeaksLeaveTheBusyMixItsHeadroom) {
     for (const Heard& h : AllHeard()) {
         if (h.use->cls == dg::SoundClass::Music) continue;
-        const double most = h.use->cls == dg::SoundClass::Warning ? -4.4
+        const double most = h.use->cls == dg::SoundClass::Warning ? -4.9
                             : h.use->cls == dg::SoundClass::Voice ? -5.4
                                                                   : -10.0;
         EXPECT_LE(h.peakDb, most) << h.use->path << " (" << dg::ClassName(h.use->cls) << ")";

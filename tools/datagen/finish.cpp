@@ -37,7 +37,7 @@ double ClassLevel(SoundClass c) {
     switch (c) {
         case SoundClass::Music: return -24.0;
         case SoundClass::Voice: return -13.0;
-        case SoundClass::Warning: return -13.5;
+        case SoundClass::Warning: return -10.55;
         case SoundClass::Beep: return -28.5;
         case SoundClass::HeroGun: return -24.5;
         case SoundClass::EnemyGun: return -32.0;
@@ -57,7 +57,7 @@ double ClassPeak(SoundClass c) {
     switch (c) {
         case SoundClass::Music: return -1.0;
         case SoundClass::Voice: return -5.5;
-        case SoundClass::Warning: return -4.5;
+        case SoundClass::Warning: return -5.0;
         case SoundClass::Beep: return -12.0;
         case SoundClass::HeroGun: return -12.0;
         case SoundClass::EnemyGun: return -17.5;
@@ -80,7 +80,7 @@ double SoftCeiling(double x, double ceiling) {
     return x < 0 ? -bent : bent;
 }
 
-void Limit(std::vector<float>& mono, double ceiling) {
+void Limit(std::vector<float>& mono, double ceiling, double recover) {
     const size_t n = mono.size(), ahead = static_cast<size_t>(Samples(0.002));
     std::vector<double> need(n), gain(n);
     for (size_t i = 0; i < n; ++i) {
@@ -95,10 +95,10 @@ void Limit(std::vector<float>& mono, double ceiling) {
         while (window.front() > i + ahead) window.pop_front();
         gain[i] = need[window.front()];
     }
-    // Recovering with a time constant of 20 ms, never past what is needed.
-    const double recover = 1.0 - std::exp(-1.0 / (0.02 * kRate));
+    // Recovering, never past what is needed.
+    const double step = 1.0 - std::exp(-1.0 / (recover * kRate));
     double g = 1.0;
-    for (size_t i = 0; i < n; ++i) gain[i] = g = std::min(gain[i], g + (1.0 - g) * recover);
+    for (size_t i = 0; i < n; ++i) gain[i] = g = std::min(gain[i], g + (1.0 - g) * step);
     // Averaged over the last 2 ms: every step spread out, and the gain at a
     // peak still no more than it needs.
     double sum = 0.0;
