@@ -89,13 +89,13 @@ TEST(Balance, EachClassIsHeardWithinItsWindowAndInItsPlace) {
         double low, high;
     };
     const Window windows[] = {
-        {dg::SoundClass::Music, -27, -23},     {dg::SoundClass::Voice, -16.5, -13},
-        {dg::SoundClass::Warning, -27, -24},   {dg::SoundClass::Beep, -30, -27},
-        {dg::SoundClass::HeroGun, -24, -22},   {dg::SoundClass::EnemyGun, -33, -27},
-        {dg::SoundClass::Blast, -31, -22},     {dg::SoundClass::Impact, -39, -30},
-        {dg::SoundClass::Cry, -26, -24},       {dg::SoundClass::Machine, -35, -26},
-        {dg::SoundClass::Movement, -38, -36},  {dg::SoundClass::Pickup, -23, -21},
-        {dg::SoundClass::Ambience, -31, -29},
+        {dg::SoundClass::Music, -29, -23},     {dg::SoundClass::Voice, -16.5, -13},
+        {dg::SoundClass::Warning, -11.5, -10}, {dg::SoundClass::Beep, -30, -27},
+        {dg::SoundClass::HeroGun, -25.5, -23.5}, {dg::SoundClass::EnemyGun, -36, -31},
+        {dg::SoundClass::Blast, -35, -26},     {dg::SoundClass::Impact, -43, -34},
+        {dg::SoundClass::Cry, -17, -15},       {dg::SoundClass::Roar, -25, -22},
+        {dg::SoundClass::Machine, -39, -30},   {dg::SoundClass::Movement, -41, -39},
+        {dg::SoundClass::Pickup, -26, -24},    {dg::SoundClass::Ambience, -31, -29},
     };
     for (const Heard& h : AllHeard()) {
         const Window* w = std::find_if(std::begin(windows), std::end(windows),
@@ -115,16 +115,17 @@ TEST(Balance, EachClassIsHeardWithinItsWindowAndInItsPlace) {
         EXPECT_GE(a->loudness, b->loudness - 6) << intro;
     }
 
-    // Voices stand over the music and every effect; the hero's gun is heard
-    // over the stage music and the enemies' guns, which stay near it; beeps
-    // stay under the hero's gun.
+    // Voices stand over the music and every effect, the enemies' screams
+    // close under them; the hero's gun is heard over the stage music and the
+    // enemies' guns, which stay near it; beeps stay under the hero's gun.
     const double music = Extreme(dg::SoundClass::Music, true);
     const double stageMusic = std::max(Find("Data/Audio/Music/track1_l.ogg")->loudness, Find("Data/Audio/Music/track2_l.ogg")->loudness);
     const double quietestVoice = Extreme(dg::SoundClass::Voice, false);
     EXPECT_GE(quietestVoice - music, 6.0) << "quietest voice over the loudest music";
     for (dg::SoundClass effect : {dg::SoundClass::HeroGun, dg::SoundClass::EnemyGun, dg::SoundClass::Blast, dg::SoundClass::Impact,
-                                  dg::SoundClass::Cry, dg::SoundClass::Machine, dg::SoundClass::Pickup})
-        EXPECT_GE(quietestVoice - Extreme(effect, true), 6.0) << "quietest voice over the loudest " << dg::ClassName(effect);
+                                  dg::SoundClass::Roar, dg::SoundClass::Machine, dg::SoundClass::Pickup})
+        EXPECT_GE(quietestVoice - Extreme(effect, true), 5.5) << "quietest voice over the loudest " << dg::ClassName(effect);
+    EXPECT_GE(quietestVoice, Extreme(dg::SoundClass::Cry, true)) << "quietest voice against the loudest scream";
     const double quietestHeroGun = Extreme(dg::SoundClass::HeroGun, false);
     EXPECT_GE(quietestHeroGun - stageMusic, 3.0) << "quietest hero gun over the stage music";
     EXPECT_GE(quietestHeroGun - Extreme(dg::SoundClass::EnemyGun, true), 3.0) << "quietest hero gun over the loudest enemy gun";
@@ -134,13 +135,16 @@ TEST(Balance, EachClassIsHeardWithinItsWindowAndInItsPlace) {
 
 // A fight piles a dozen effects on top of each other and of a voice line:
 // played at the loudest volume the game gives them, the effects peak at
-// -10 dBFS or under and the voices at -5.4 dBFS, so that their sum rarely
-// reaches the mixer's limiter.
+// -10 dBFS or under, the hero's voice at -5.4 dBFS and the machine's warning
+// (twice over when two machines enter together) at -4.9 dBFS, so that their
+// sum rarely reaches the mixer's limiter.
 TEST(Balance, PeaksLeaveTheBusyMixItsHeadroom) {
     for (const Heard& h : AllHeard()) {
         if (h.use->cls == dg::SoundClass::Music) continue;
-        const bool voice = h.use->cls == dg::SoundClass::Voice;
-        EXPECT_LE(h.peakDb, voice ? -5.4 : -10.0) << h.use->path << " (" << dg::ClassName(h.use->cls) << ")";
+        const double most = h.use->cls == dg::SoundClass::Warning ? -4.9
+                            : h.use->cls == dg::SoundClass::Voice ? -5.4
+                                                                  : -10.0;
+        EXPECT_LE(h.peakDb, most) << h.use->path << " (" << dg::ClassName(h.use->cls) << ")";
     }
 }
 

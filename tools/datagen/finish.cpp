@@ -37,16 +37,17 @@ double ClassLevel(SoundClass c) {
     switch (c) {
         case SoundClass::Music: return -24.0;
         case SoundClass::Voice: return -13.0;
-        case SoundClass::Warning: return -19.0;
+        case SoundClass::Warning: return -10.55;
         case SoundClass::Beep: return -28.5;
-        case SoundClass::HeroGun: return -23.0;
-        case SoundClass::EnemyGun: return -28.0;
-        case SoundClass::Blast: return -23.0;
-        case SoundClass::Impact: return -31.0;
-        case SoundClass::Cry: return -25.0;
-        case SoundClass::Machine: return -27.0;
-        case SoundClass::Movement: return -37.0;
-        case SoundClass::Pickup: return -22.0;
+        case SoundClass::HeroGun: return -24.5;
+        case SoundClass::EnemyGun: return -32.0;
+        case SoundClass::Blast: return -27.0;
+        case SoundClass::Impact: return -35.0;
+        case SoundClass::Cry: return -15.6;
+        case SoundClass::Roar: return -23.0;
+        case SoundClass::Machine: return -31.0;
+        case SoundClass::Movement: return -40.0;
+        case SoundClass::Pickup: return -25.0;
         case SoundClass::Ambience: return -30.0;
     }
     return -24.0;
@@ -56,16 +57,17 @@ double ClassPeak(SoundClass c) {
     switch (c) {
         case SoundClass::Music: return -1.0;
         case SoundClass::Voice: return -5.5;
-        case SoundClass::Warning: return -12.0;
+        case SoundClass::Warning: return -5.0;
         case SoundClass::Beep: return -12.0;
-        case SoundClass::HeroGun: return -10.5;
-        case SoundClass::EnemyGun: return -16.0;
-        case SoundClass::Blast: return -13.0;
-        case SoundClass::Impact: return -21.0;
-        case SoundClass::Cry: return -14.0;
-        case SoundClass::Machine: return -15.0;
-        case SoundClass::Movement: return -21.0;
-        case SoundClass::Pickup: return -10.0;
+        case SoundClass::HeroGun: return -12.0;
+        case SoundClass::EnemyGun: return -17.5;
+        case SoundClass::Blast: return -17.0;
+        case SoundClass::Impact: return -25.0;
+        case SoundClass::Cry: return -11.0;
+        case SoundClass::Roar: return -15.0;
+        case SoundClass::Machine: return -19.0;
+        case SoundClass::Movement: return -24.0;
+        case SoundClass::Pickup: return -13.0;
         case SoundClass::Ambience: return -12.0;
     }
     return -1.0;
@@ -78,7 +80,7 @@ double SoftCeiling(double x, double ceiling) {
     return x < 0 ? -bent : bent;
 }
 
-void Limit(std::vector<float>& mono, double ceiling) {
+void Limit(std::vector<float>& mono, double ceiling, double recover) {
     const size_t n = mono.size(), ahead = static_cast<size_t>(Samples(0.002));
     std::vector<double> need(n), gain(n);
     for (size_t i = 0; i < n; ++i) {
@@ -93,10 +95,10 @@ void Limit(std::vector<float>& mono, double ceiling) {
         while (window.front() > i + ahead) window.pop_front();
         gain[i] = need[window.front()];
     }
-    // Recovering with a time constant of 20 ms, never past what is needed.
-    const double recover = 1.0 - std::exp(-1.0 / (0.02 * kRate));
+    // Recovering, never past what is needed.
+    const double step = 1.0 - std::exp(-1.0 / (recover * kRate));
     double g = 1.0;
-    for (size_t i = 0; i < n; ++i) gain[i] = g = std::min(gain[i], g + (1.0 - g) * recover);
+    for (size_t i = 0; i < n; ++i) gain[i] = g = std::min(gain[i], g + (1.0 - g) * step);
     // Averaged over the last 2 ms: every step spread out, and the gain at a
     // peak still no more than it needs.
     double sum = 0.0;
@@ -129,10 +131,14 @@ void RemoveOffset(std::vector<float>& samples, int channels, bool loop) {
 
 void FinishEffect(std::vector<float>& mono, const SoundUse& use, bool loop) {
     RemoveOffset(mono, 1, loop);
-    const bool speech = use.cls == SoundClass::Voice || use.cls == SoundClass::Warning;
-    if (speech) {
+    // Speech, screams and the roar are limited rather than bent.
+    const bool speech = use.cls == SoundClass::Voice || use.cls == SoundClass::Warning || use.cls == SoundClass::Cry ||
+                        use.cls == SoundClass::Roar;
+    if (use.cls == SoundClass::Voice || use.cls == SoundClass::Roar) {
         // Turning the phase of the low voice band evens out the lopsided
-        // peaks of speech: more loudness under the same ceiling.
+        // peaks of speech: more loudness under the same ceiling. (The
+        // warning and the screams come squared off by their makers: turned,
+        // their peaks would only come back.)
         for (double f : {120.0, 240.0, 480.0, 960.0}) {
             Biquad turn;
             turn.AllPass(f, 0.7);

@@ -98,6 +98,7 @@ const char* ClassName(SoundClass c) {
         case SoundClass::Blast: return "blast";
         case SoundClass::Impact: return "impact";
         case SoundClass::Cry: return "cry";
+        case SoundClass::Roar: return "roar";
         case SoundClass::Machine: return "machine";
         case SoundClass::Movement: return "movement";
         case SoundClass::Pickup: return "pickup";
@@ -152,7 +153,7 @@ const SoundUse kSoundUses[] = {
     {"Data/Audio/Voice/Enemyscream2.wav", SoundClass::Cry, 1.0, false},
     {"Data/Audio/Voice/Enemyscream3.wav", SoundClass::Cry, 1.0, false},
     {"Data/Audio/Voice/Enemyscream4.wav", SoundClass::Cry, 1.0, false},
-    {"Data/Audio/Voice/KRroar.wav", SoundClass::Cry, 1.0, false},
+    {"Data/Audio/Voice/KRroar.wav", SoundClass::Roar, 1.0, false},
     {"Data/Audio/Sfx/Motorbike.wav", SoundClass::Machine, 1.0, false},
     {"Data/Audio/Sfx/Chainattack.wav", SoundClass::Machine, 0.8, false},
     {"Data/Audio/Sfx/Chainidle.wav", SoundClass::Machine, 0.8, false},
@@ -181,6 +182,60 @@ const SoundUse* FindSoundUse(const std::string& path) {
 
 double HeardLoudness(const SoundUse& use, const std::vector<float>& samples, int channels) {
     return use.longSound ? LongLoudness(samples, channels, use.volume) : EventLoudness(samples, channels, use.volume);
+}
+
+std::vector<PartHeard> HearPart(const std::vector<float>& part, const std::vector<float>& rest) {
+    const size_t n = std::min(part.size(), rest.size()) / 2;
+    const size_t gap = static_cast<size_t>(0.15 * kRate), shortest = static_cast<size_t>(0.1 * kRate);
+    const size_t window = static_cast<size_t>(0.4 * kRate), step = static_cast<size_t>(0.01 * kRate);
+    const size_t warmUp = static_cast<size_t>(0.1 * kRate);  // the filters settle before the span
+    // Under -60 dBFS a part is not heard in any mix (and the rounding and the
+    // output limiter leave no more than that of a silenced sound behind).
+    const float floor = 0.001f;
+    auto sounds = [&](size_t i) { return std::fabs(part[2 * i]) >= floor || std::fabs(part[2 * i + 1]) >= floor; };
+    // The power on the two speakers, weighted, of frames from..to of a
+    // recording, summed from `from`: sums[k] holds frames from..from+k-1.
+    auto powerSums = [&](const std::vector<float>& mix, size_t from, size_t to) {
+        const size_t start = from > warmUp ? from - warmUp : 0;
+        std::vector<double> sums(to - from + 1, 0.0);
+        Biquad shelf[2] = {Shelf(), Shelf()}, cut[2] = {LowCut(), LowCut()};
+        for (size_t i = start; i < to; ++i) {
+            double p = 0.0;
+            for (int side = 0; side < 2; ++side) {
+                const double y = cut[side].Run(shelf[side].Run(mix[2 * i + side]));
+                p += y * y;
+            }
+            if (i >= from) sums[i - from + 1] = sums[i - from] + p;
+        }
+        return sums;
+    };
+    std::vector<PartHeard> heard;
+    for (size_t i = 0; i < n;) {
+        if (!sounds(i)) {
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        for (size_t k = i + 1, quiet = 0; k < n && quiet < gap; ++k) {
+            quiet = sounds(k) ? 0 : quiet + 1;
+            if (quiet == 0) end = k + 1;
+        }
+        if (end - i >= shortest) {
+            const std::vector<double> p = powerSums(part, i, end), r = powerSums(rest, i, end);
+            const size_t length = end - i, span = std::min(window, length);
+            size_t best = 0;
+            for (size_t at = 0; at + span <= length; at += step)
+                if (p[at + span] - p[at] > p[best + span] - p[best]) best = at;
+            PartHeard h;
+            h.first = i;
+            h.frames = length;
+            h.part = ToDb((p[best + span] - p[best]) / static_cast<double>(span), 1.0);
+            h.rest = ToDb((r[best + span] - r[best]) / static_cast<double>(span), 1.0);
+            heard.push_back(h);
+        }
+        i = end;
+    }
+    return heard;
 }
 
 }  // namespace dg

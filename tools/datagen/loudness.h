@@ -35,7 +35,8 @@ enum class SoundClass {
     EnemyGun,   // the enemies' guns
     Blast,      // explosions and smoke
     Impact,     // hits, ricochets, breaking props, falls
-    Cry,        // screams and roars
+    Cry,        // the enemies' death screams
+    Roar,       // the machine's roar
     Machine,    // engines, chainsaw, the machine's legs, the lift
     Movement,   // the hero's steps, servo and gun handling, the walkers' steps
     Pickup,     // pickups, power-up and power-down
@@ -60,5 +61,20 @@ const SoundUse* FindSoundUse(const std::string& path);
 
 // Loudness of a sound at its game volume, by the measure of its kind.
 double HeardLoudness(const SoundUse& use, const std::vector<float>& samples, int channels);
+
+// One sound's share of a recorded mix heard against the rest of the mix:
+// `part` is the recording of a run less the recording of the same run with
+// that sound silenced, `rest` the latter (44100 Hz interleaved stereo, full
+// scale 1). Each time the part sounds (above -60 dBFS; quiet gaps under
+// 150 ms bridged, anything shorter than 100 ms left out), so each phrase of a
+// line on its own, how loud it and the rest are over
+// its loudest 400 ms (the whole time, when shorter), in dB of the power on
+// the two speakers, ear-weighted.
+struct PartHeard {
+    size_t first = 0, frames = 0;  // where the part sounds
+    double part = 0, rest = 0;
+    double Against() const { return part - rest; }
+};
+std::vector<PartHeard> HearPart(const std::vector<float>& part, const std::vector<float>& rest);
 
 }  // namespace dg

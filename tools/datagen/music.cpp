@@ -225,9 +225,9 @@ void Motif(Band& b, double bar, int transpose, double vel, bool bell) {
 
 // Each piece's gain, set so it is heard at the music's level; an intro shares
 // its long part's gain, so the two meet at one level. The stage tracks sit
-// 2 dB under the front end's pieces: under the fight, below the hero's gun.
-constexpr double kTrack1Gain = -13.6;
-constexpr double kTrack2Gain = -12.9;
+// 3.5 dB under the front end's pieces: under the fight, below the hero's gun.
+constexpr double kTrack1Gain = -15.1;
+constexpr double kTrack2Gain = -14.4;
 constexpr double kTitleGain = -6.7;
 constexpr double kCreditsGain = -3.6;  // played at 0.9
 constexpr double kEndGain = -3.4;

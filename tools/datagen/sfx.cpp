@@ -280,6 +280,11 @@ Wave Scream(Rng& r, double len, double f0, double f1, double rasp, bool gurgle) 
         double s = fa.Run(src) + 0.7 * fb.Run(src) + 0.3 * fc.Run(src);
         w[i] = static_cast<float>(s * Ahr(t, 0.03, len * 0.5, len * 0.5 - 0.03));
     }
+    Overdrive(w, 10.0);  // a throat torn open: dense, so it carries over a fight without peaking higher
+    // It breaks at once and dies away, 15 dB down by its end: the tail
+    // leaves room for the hero's voice.
+    for (size_t i = Samples(0.3); i < w.size(); ++i)
+        w[i] *= static_cast<float>(std::pow(10.0, -15.0 / 20.0 * (i / kRate - 0.3) / (len - 0.3)));
     FadeEdges(w, 1, 30);
     return w;
 }
@@ -423,7 +428,8 @@ Wave Krroar(Rng& r) {
         f2.BandPass(1400 + 600 * k, 6);
         double s = f1.Run(src) + 0.5 * f2.Run(src);
         s *= 0.6 + 0.4 * ring.Sine(55);
-        w[i] = static_cast<float>(SoftClip(s * 4) * Ahr(t, 0.1, 0.9, 0.5));
+        // Driven hard: a dense growl that carries at a low peak.
+        w[i] = static_cast<float>(SoftClip(s * 12) * Ahr(t, 0.1, 0.9, 0.5));
     }
     FadeEdges(w, 1, 30);
     return w;

@@ -47,6 +47,32 @@ void FadeEdges(Wave& w, double inMs, double outMs) {
     for (int i = 0; i < out; ++i) w[w.size() - 1 - i] *= static_cast<float>(i) / out;
 }
 
+namespace {
+double PeakOf(const Wave& w) {
+    double peak = 1e-9;
+    for (float v : w) peak = std::max(peak, static_cast<double>(std::fabs(v)));
+    return peak;
+}
+}  // namespace
+
+Wave Evened(const Wave& w, double maxDb) {
+    const double attack = 1.0 - std::exp(-1.0 / (0.003 * kRate)), release = 1.0 - std::exp(-1.0 / (0.06 * kRate));
+    const double most = std::pow(10.0, maxDb / 20.0), peak = PeakOf(w);
+    Wave out(w.size());
+    double env = 0.0;
+    for (size_t i = 0; i < w.size(); ++i) {
+        const double x = w[i] / peak, a = std::fabs(x);
+        env += (a > env ? attack : release) * (a - env);
+        out[i] = static_cast<float>(x * std::min(most, 0.5 / std::max(env, 1e-9)));
+    }
+    return out;
+}
+
+void Overdrive(Wave& w, double drive) {
+    const double peak = PeakOf(w);
+    for (float& v : w) v = static_cast<float>(SoftClip(drive * v / peak) / SoftClip(drive));
+}
+
 Wave Resample(const Wave& w, double factor) {
     Wave out(static_cast<size_t>(w.size() * factor));
     for (size_t i = 0; i < out.size(); ++i) {

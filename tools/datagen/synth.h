@@ -74,6 +74,13 @@ void MixInto(Wave& dst, const Wave& src, int at, double gain);
 void FadeEdges(Wave& w, double inMs, double outMs);
 // Soft saturation.
 inline double SoftClip(double x) { return std::tanh(x); }
+// Evens a voice out: a gain that follows its envelope down within a few
+// milliseconds and back up over 60, by at most `maxDb`, so that every
+// syllable comes as loud as the loudest. Out at about half scale.
+Wave Evened(const Wave& w, double maxDb);
+// Drives the sound into a soft saturation `drive` times over its peak (out
+// at full scale): denser, rougher, no higher.
+void Overdrive(Wave& w, double drive);
 // Resamples by linear interpolation (factor > 1 lowers the pitch).
 Wave Resample(const Wave& w, double factor);
 // Makes a loop seamless: the last `overlap` samples are crossfaded into the

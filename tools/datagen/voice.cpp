@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "finish.h"
 #include "generators.h"
 #include "synth.h"
 
@@ -135,7 +136,12 @@ Wave Robot(const Wave& in, double ringHz, double comb, double crushBits, double 
     return w;
 }
 
-Wave Line(const std::string& text, double maxLen) { return Robot(SpeakWithin(text, maxLen - 0.05, 38), 45, 0.004, 7, 1.5); }
+// A spoken line, its syllables evened out first: as loud under a lower peak.
+Wave Spoken(const std::string& text, double maxLen, int wpm = 150) {
+    return Robot(Evened(SpeakWithin(text, maxLen, 38, wpm), 12), 45, 0.004, 7, 1.5);
+}
+
+Wave Line(const std::string& text, double maxLen) { return Spoken(text, maxLen - 0.05); }
 
 Wave BeTrouble(Rng&) { return Line("Citizen. Do not be trouble.", 1.6); }
 Wave ComeWithMe(Rng&) { return Line("Come along quietly.", 1.6); }
@@ -158,7 +164,7 @@ Wave KestArgh(Rng& r) {
         double src = o.Saw(150 - 60 * k) + 0.2 * (r.Uniform() * 2 - 1);
         g[i] = static_cast<float>((f1.Run(src) + 0.6 * f2.Run(src)) * Ahr(t, 0.015, 0.15, 0.195));
     }
-    Wave w = Robot(g, 40, 0.005, 6, 2.0);
+    Wave w = Robot(Evened(g, 12), 40, 0.005, 6, 5.0);  // strained: driven harder than his lines
     w.resize(Samples(0.42));
     FadeEdges(w, 1, 20);
     return w;
@@ -169,16 +175,90 @@ Wave Prime(Rng&) {
     Wave w(Samples(5.0));
     const char* lines[3] = {"Primary target down.", "The city is quiet.", "For tonight."};
     const double at[3] = {0.05, 2.05, 4.05}, len[3] = {1.2, 1.0, 0.7};
-    for (int k = 0; k < 3; ++k) MixInto(w, Robot(SpeakWithin(lines[k], len[k], 38, 140), 45, 0.004, 7, 1.5), Samples(at[k]), 1.0);
+    for (int k = 0; k < 3; ++k) MixInto(w, Spoken(lines[k], len[k], 140), Samples(at[k]), 1.0);
     w.resize(Samples(5.0));
     FadeEdges(w, 1, 30);
     return w;
 }
 
+// The machine's loudspeaker: a small horn that carries nothing under
+// 1.6 kHz, rings around 3 kHz (lifted by `ring`) and falls off above
+// `highCut`.
+void HornBand(Wave& w, double highCut, double ring) {
+    Biquad low[2], high[2], resonance;
+    for (Biquad& f : low) f.HighPass(1600, 0.7);
+    for (Biquad& f : high) f.LowPass(highCut, 0.7);
+    resonance.BandPass(3000, 1.0);
+    for (float& x : w) {
+        double y = low[1].Run(low[0].Run(x));
+        y = high[1].Run(high[0].Run(y));
+        x = static_cast<float>(y + ring * resonance.Run(y));
+    }
+}
+
+// How much of each moment of the `plain` speech gets through: all of a
+// syllable, and steeply less (the fourth power) wherever the speech falls
+// more than 11 dB under the loudest of the moments before (held, and let go
+// over 300 ms), so that the words keep their syllables however hard the
+// horn is driven.
+Wave SyllableGate(const Wave& plain, size_t length) {
+    Wave gate(length, 0.0f);
+    Biquad rumble;
+    rumble.HighPass(300, 0.7);
+    const double attack = 1.0 - std::exp(-1.0 / (0.003 * kRate)), release = 1.0 - std::exp(-1.0 / (0.02 * kRate));
+    const double letGo = 1.0 - std::exp(-1.0 / (0.3 * kRate)), threshold = std::pow(10.0, -11.0 / 20.0);
+    double level = 0.0, held = 0.0;
+    for (size_t i = 0; i < length; ++i) {
+        const double a = i < plain.size() ? std::fabs(rumble.Run(plain[i])) : 0.0;
+        level += (a > level ? attack : release) * (a - level);
+        held = level > held ? level : held + letGo * (level - held);
+        gate[i] = static_cast<float>(std::pow(std::min(1.0, level / std::max(1e-9, held * threshold)), 4.0));
+    }
+    return gate;
+}
+
+// Where the last sentence of `plain` speech starts: after its last pause of
+// 0.12 s or more (the whole of it when there is none).
+size_t LastSentence(const Wave& plain) {
+    const size_t pause = static_cast<size_t>(Samples(0.12));
+    size_t start = 0, quiet = 0;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        if (std::fabs(plain[i]) < 0.01f) {
+            ++quiet;
+        } else {
+            if (quiet >= pause) start = i - quiet / 2;
+            quiet = 0;
+        }
+    }
+    return start;
+}
+
+// The machine's warning comes through its loudspeaker, driven hard: the
+// robot voice saturated three times over in the horn's band comes out a
+// dense carrier that still follows the words; cut back into syllables and
+// pressed under one peak, nearly every moment of a syllable stands at that
+// peak, most of it where the ear is keenest, so the warning carries over a
+// fight without peaking any higher. "Hostiles in sector" comes 2.2 dB under
+// the alert before it: the machine's roar sounds under it.
 Wave Kr20sec(Rng&) {
-    Wave v = SpeakWithin("Warning. Enforcement unit active. Hostiles in sector.", 2.55, 10, 170);
-    Wave low = Resample(v, 1.08);  // deeper
-    return Robot(low, 70, 0.009, 5, 5.0);
+    const Wave plain = Resample(SpeakWithin("Warning. Enforcement unit active. Hostiles in sector.", 2.55, 10, 170), 1.08);  // deeper
+    Wave w = Robot(Evened(plain, 20), 70, 0.009, 5, 5.0);
+    for (int k = 0; k < 3; ++k) {
+        HornBand(w, 4000, 1.0);
+        Overdrive(w, 20.0);
+    }
+    HornBand(w, 6500, 0.0);
+    Overdrive(w, 6.0);
+    const Wave gate = SyllableGate(plain, w.size());
+    for (size_t i = 0; i < w.size(); ++i) w[i] *= gate[i];
+    // 10 dB into a limiter that lets go within 5 ms.
+    float peak = 1e-9f;
+    for (float x : w) peak = std::max(peak, std::fabs(x));
+    for (float& x : w) x *= static_cast<float>(std::pow(10.0, 10.0 / 20.0) / peak);
+    Limit(w, 1.0, 0.005);
+    const float under = static_cast<float>(std::pow(10.0, -2.2 / 20.0));
+    for (size_t i = LastSentence(plain); i < w.size(); ++i) w[i] *= under;
+    return w;
 }
 
 }  // namespace
