@@ -31,6 +31,16 @@ if [ "${1:-}" = --wait-idle ]; then
   [ -x "$server" ] || server=$(command -v wineserver)
   exec timeout 60 "$server" -w
 fi
+# Every wine process puts the data it shares with wineserver at a fixed
+# address near 2 GB (0x7ffe0000, in a range from 0x7ff00000 it keeps free).
+# Debian's wine64 has no preloader to hold that range from the start, and
+# newer kernels place the loader's heap anywhere in the gigabyte after it
+# (0x7d005000 up): about once in 700 starts the heap lands in the range and
+# that process ends with "failed to map the shared user data" (c0000018).
+# When it is the desktop's process, no window of the session can open; when
+# it is the program, it ends having printed nothing. Without address
+# randomisation the heap lies right after the loader, every time; wine's
+# own processes inherit the setting.
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
-exec "$wine" "$@"
+exec setarch "$(uname -m)" --addr-no-randomize "$wine" "$@"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a test program of the cross build under wine (scripts/wine_run.sh), as
-# CTest's emulator. Wine now and then fails to start a program without a word
-# (seen about once in a few thousand starts, with many starting side by
-# side). Every test program prints something before it ends, so one that
+# CTest's emulator. Wine used to fail to start a program without a word
+# about once in a few thousand starts, when the loader's heap landed where
+# wine keeps its shared data (wine_run.sh now starts wine so that it never
+# does). Every test program prints something before it ends, so one that
 # fails having printed nothing never ran: it is started once more, and the
 # second start is said on stderr. So is one that wine killed as it ended
 # (status 137, see wine_run.sh), which a very busy machine can make happen.
